@@ -1,0 +1,7 @@
+#include "case/kestmar.h"
+
+namespace Kestmar {
+int kerror = 0;
+QStringList TempFiles;
+int kIntegerMessage = 0;
+} // namespace Kestmar
