@@ -1,0 +1,81 @@
+#pragma once
+// The table of resource items: accessor name and file name in the Resources
+// folder. Expanded by resources.cpp into the accessors and the item list.
+
+#define KESTMAR_PICTURE_ITEMS(X)                                   \
+    X(BWtick14, "BWtick14.png")                                    \
+    X(BWcross14, "BWcross14.png")                                  \
+    X(NavBackButton, "NavBackButton.png")                          \
+    X(NavBackButtonDisabled, "NavBackButtonDisabled.png")          \
+    X(NavForwardButton, "NavForwardButton.png")                    \
+    X(NavForwardButtonDisabled, "NavForwardButtonDisabled.png")    \
+    X(KIHeadline2, "KIHeadline2.png")                              \
+    X(BWbluegreencheck, "BWblue-green-check.png")                  \
+    X(BWblueredcross, "BWblue-red-cross.png")                      \
+    X(documentprint, "document-print.png")                         \
+    X(BWEdit24, "BWEdit24.png")                                    \
+    X(BWVerify24, "BWVerify24.png")                                \
+    X(BWAdvice24, "BWAdvice24.png")                                \
+    X(BWForms24, "BWForms24.png")                                  \
+    X(BWHelp24, "BWHelp24.png")                                    \
+    X(BWFamily24, "BWFamily24.png")
+
+#define KESTMAR_DOCUMENT_ITEMS(X)                                  \
+    X(LicenseAgreement, "LicenseAgreement.txt")                    \
+    X(CantHelpAdvice, "CantHelpAdvice.rtf")                        \
+    X(DS11Advice, "DS11Advice.rtf")                                \
+    X(DS230Advice, "DS230Advice.rtf")                              \
+    X(FianceAdvice, "FianceAdvice.rtf")                            \
+    X(GotoLawyerAdvice, "GotoLawyerAdvice.rtf")                    \
+    X(I485Advice, "I485Advice.rtf")                                \
+    X(I751Advice, "I751Advice.rtf")                                \
+    X(ImmRelAdvice, "ImmRelAdvice.rtf")                            \
+    X(N400Advice, "N400Advice.rtf")                                \
+    X(N400Advice2, "N400Advice2.rtf")                              \
+    X(PrefRelAdvice, "PrefRelAdvice.rtf")                          \
+    X(VerificationFailedAdvice, "VerificationFailedAdvice.rtf")    \
+    X(KIHeader, "KIHeader.pdf")                                    \
+    X(DS11, "DS11.pdf")                                            \
+    X(DS230, "DS230.pdf")                                          \
+    X(DS2029, "DS2029.pdf")                                        \
+    X(DS3032, "DS3032.pdf")                                        \
+    X(G1145, "G1145.pdf")                                          \
+    X(G325A, "G325A.pdf")                                          \
+    X(I9, "I9.pdf")                                                \
+    X(I130, "I130.pdf")                                            \
+    X(I131, "I131.pdf")                                            \
+    X(I485, "I485.pdf")                                            \
+    X(I751, "I751.pdf")                                            \
+    X(I765, "I765.pdf")                                            \
+    X(I864, "I864.pdf")                                            \
+    X(I864A, "I864A.pdf")                                          \
+    X(I864EZ, "I864EZ.pdf")                                        \
+    X(I864W, "I864W.pdf")                                          \
+    X(N400, "N400.pdf")                                            \
+    X(DS2029Instructions, "DS2029Instructions.pdf")                \
+    X(I9Instructions, "I9Instructions.pdf")                        \
+    X(I130Instructions, "I130Instructions.pdf")                    \
+    X(I131Instructions, "I131Instructions.pdf")                    \
+    X(I485Instructions, "I485Instructions.pdf")                    \
+    X(I751Instructions, "I751Instructions.pdf")                    \
+    X(I765Instructions, "I765Instructions.pdf")                    \
+    X(I864Instructions, "I864Instructions.pdf")                    \
+    X(I864AInstructions, "I864AInstructions.pdf")                  \
+    X(I864EZInstructions, "I864EZInstructions.pdf")                \
+    X(I864P, "I864P.pdf")                                          \
+    X(I864WInstructions, "I864WInstructions.pdf")                  \
+    X(N400Instructions, "N400Instructions.pdf")                    \
+    X(M476, "M476.pdf")                                            \
+    X(M617, "M617.pdf")                                            \
+    X(M618, "M618.pdf")                                            \
+    X(M685, "M685.pdf")                                            \
+    X(M654, "M654.pdf")                                            \
+    X(G1151, "G1151.pdf")                                          \
+    X(Q100Chinese, "Q100Chinese.pdf")                              \
+    X(Q100English, "Q100English.pdf")                              \
+    X(Q100Spanish, "Q100Spanish.pdf")                              \
+    X(Q100Tagalog, "Q100Tagalog.pdf")                              \
+    X(Q100Vietnamese, "Q100Vietnamese.pdf")                        \
+    X(READINGVOCAB, "READINGVOCAB.pdf")                            \
+    X(WRITINGVOCAB, "WRITINGVOCAB.pdf")                            \
+    X(PhotoGuide, "PhotoGuide.pdf")
