@@ -2,7 +2,7 @@
 
 #include "case/dates.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace Kestmar {
 
