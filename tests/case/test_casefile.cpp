@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 #include <sys/resource.h>
 
 using testsupport::at;
@@ -321,4 +322,28 @@ TEST(CaseFile, LargeHostileInputsEndQuickly)
     for (const QByteArray& input : inputs)
         EXPECT_EQ(casefilecheck::check(input), "");
     EXPECT_LT(timer.elapsed(), 10000);
+}
+
+// A local time the clock skips on this machine (midnight of a day that starts
+// with a daylight-saving change) still reads as a date on that day.
+TEST(CaseFile, DateInAClockChangeStaysADateOfThatDay)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo"); // clocks went from 00:00 to 01:00 on 2018-11-04
+    tzset();
+    const QDate day(2018, 11, 4);
+    if (QDateTime(day, QTime(0, 0)).isValid()) {
+        hadTz ? qputenv("TZ", savedTz) : qunsetenv("TZ");
+        tzset();
+        GTEST_SKIP() << "no time-zone data for America/Sao_Paulo";
+    }
+    const QByteArray text = "<casefile><date key=\"d\">2018-11-04 00:00:00</date></casefile>";
+    const auto read = Kestmar::readfile({}, text);
+    hadTz ? qputenv("TZ", savedTz) : qunsetenv("TZ");
+    tzset();
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->Value("d").isDate());
+    EXPECT_TRUE(read->Value("d").date().isValid());
+    EXPECT_EQ(read->Value("d").date().date(), day);
 }
