@@ -86,7 +86,7 @@ QString dateText(const QDateTime& date)
 {
     if (!date.isValid())
         return {};
-    const QDateTime local = date.toLocalTime();
+    const QDateTime local = date.timeSpec() == Qt::LocalTime ? date : date.toLocalTime();
     const QDate d = local.date();
     const QTime t = local.time();
     if (d.year() < 1 || d.year() > 9999)
