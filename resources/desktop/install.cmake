@@ -1,0 +1,13 @@
+# Installing: the program in bin/, its Resources folder beside bin/, and the
+# desktop entry and MIME type that let the desktop open ".7zi" case files
+# with it (install under a prefix of its own, such as /opt/dovavezurov).
+include(GNUInstallDirs)
+install(TARGETS dovavezurov RUNTIME DESTINATION bin)
+install(DIRECTORY ${KESTMAR_RESOURCES_DIR}/ DESTINATION Resources)
+set(KESTMAR_INSTALLED_PROGRAM ${CMAKE_INSTALL_PREFIX}/bin/dovavezurov)
+configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/dovavezurov.desktop.in
+               ${CMAKE_BINARY_DIR}/dovavezurov.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/dovavezurov.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/dovavezurov-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME dovavezurov.xml)
