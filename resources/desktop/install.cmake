@@ -4,10 +4,12 @@
 include(GNUInstallDirs)
 install(TARGETS dovavezurov RUNTIME DESTINATION bin)
 install(DIRECTORY ${KESTMAR_RESOURCES_DIR}/ DESTINATION Resources)
-set(KESTMAR_INSTALLED_PROGRAM ${CMAKE_INSTALL_PREFIX}/bin/dovavezurov)
-configure_file(${CMAKE_SOURCE_DIR}/resources/desktop/dovavezurov.desktop.in
-               ${CMAKE_BINARY_DIR}/dovavezurov.desktop @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/dovavezurov.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the installed program, so it is written at install time.
+install(CODE "
+  set(KESTMAR_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/bin/dovavezurov\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/resources/desktop/dovavezurov.desktop.in\"
+                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/dovavezurov.desktop\" @ONLY)
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/dovavezurov.desktop\")
+")
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/dovavezurov-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME dovavezurov.xml)
