@@ -213,6 +213,21 @@ bool App::Event_UnhandledException(const std::exception& error)
     return Event_UnhandledException(number, QString::fromUtf8(error.what()));
 }
 
+bool App::guarded(const std::function<bool()>& code)
+{
+    try {
+        return code();
+    } catch (const std::exception& error) {
+        if (App* app = instance())
+            return app->Event_UnhandledException(error);
+        throw;
+    } catch (...) {
+        if (App* app = instance())
+            return app->Event_UnhandledException(0, QString());
+        throw;
+    }
+}
+
 bool App::_FileOpen_Action()
 {
     const QString file = chooseFileToOpen ? chooseFileToOpen() : QString();

@@ -50,6 +50,9 @@ public:
     // window; returns true, so the program goes on.
     bool Event_UnhandledException(int errorNumber, const QString& message, const QStringList& stack = {});
     bool Event_UnhandledException(const std::exception& error);
+    // Runs the code; an error it lets pass becomes the error report of the
+    // application object (and is passed on when there is none).
+    static bool guarded(const std::function<bool()>& code);
 
     // Menu handlers, registered in this order.
     bool _FileOpen_Action();

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileOpenEvent>
-#include <exception>
 
 namespace {
 // Errors that nobody caught end in the application's error report instead of
@@ -15,17 +14,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& error) {
-            if (App* app = App::instance())
-                return app->Event_UnhandledException(error);
-            throw;
-        } catch (...) {
-            if (App* app = App::instance())
-                return app->Event_UnhandledException(0, QString());
-            throw;
-        }
+        return App::guarded([&] { return QApplication::notify(receiver, event); });
     }
 };
 } // namespace
@@ -38,7 +27,12 @@ int runApplication(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("dovavezurov"));
 
     App app;
-    if (!app.Event_Open())
+    bool declined = false;
+    App::guarded([&] {
+        declined = !app.Event_Open();
+        return true;
+    });
+    if (declined)
         return 0;
 
     // Files handed over at start (by the desktop) arrive as open-document
@@ -46,7 +40,11 @@ int runApplication(int argc, char** argv)
     const QStringList arguments = QApplication::arguments().mid(1);
     for (const QString& file : arguments)
         QCoreApplication::postEvent(&qtApp, new QFileOpenEvent(file));
-    if (arguments.isEmpty())
-        app.Event_NewDocument();
+    if (arguments.isEmpty()) {
+        App::guarded([&] {
+            app.Event_NewDocument();
+            return true;
+        });
+    }
     return qtApp.exec();
 }

@@ -31,3 +31,16 @@ TEST_F(ErrorReportTest, UncaughtErrorOpensFeedbackWithTheReport)
               "Error Message: The input should be a multiple of 8 bytes. The data has been corrupted!\r\r"
               "Stack: No further details available\r\rEnd of Error Message");
 }
+
+TEST_F(ErrorReportTest, ErrorsLetPassByAnEventEndInTheReport)
+{
+    App app;
+    EXPECT_TRUE(App::guarded([]() -> bool { throw std::runtime_error("index out of range"); }));
+    EXPECT_TRUE(App::guarded([]() -> bool { throw 42; }));
+    const QList<Feedback*> open = windowsOf<Feedback>();
+    ASSERT_EQ(open.size(), 2);
+    const QString both = open[0]->TheFeedback + open[1]->TheFeedback;
+    EXPECT_TRUE(both.contains("\r\rError Message: index out of range\r\r"));
+    EXPECT_TRUE(both.contains("\r\rError Message: No further details available\r\r"));
+    EXPECT_FALSE(App::guarded([] { return false; }));
+}
