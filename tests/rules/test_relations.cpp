@@ -4,6 +4,8 @@
 #include "support/testsupport.h"
 #include "printers.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Kestmar;
@@ -107,6 +109,22 @@ TEST(MaritalStatus, KeysIgnoreCaseAndMarriedMeansListEndsWithCurrent)
     EXPECT_EQ(MaritalStatus(info, ""), "M");
     EXPECT_EQ(SpouseList(info, ""), (QVector<int>{0, 1}));
     EXPECT_EQ(MaritalStatus(info, "mother"), "S"); // another person's history is empty
+}
+
+TEST(MaritalStatus, TheWalkNeverRunsTheEventLoop)
+{
+    FixedClock clock(kNow);
+    QVector<Entry> entries(200, Entry{"1"});
+    entries.append(Entry{"0"});
+    const Dictionary info = history("", entries);
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    EXPECT_EQ(MaritalStatus(info, ""), "M");
+    EXPECT_EQ(SpouseList(info, "").size(), 201);
+    EXPECT_EQ(MaritalStatus(info, "", QDate(2026, 1, 1)), "S"); // undated marriages begin "now"
+    EXPECT_FALSE(ran);
+    QCoreApplication::processEvents(); // the pending event does run once the loop is given the chance
+    EXPECT_TRUE(ran);
 }
 
 TEST(AddXYears, BirthdaysCarryThePresentTimeOfDay)
