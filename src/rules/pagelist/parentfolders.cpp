@@ -9,7 +9,7 @@ void Builder::parentFolders()
     if (answered("USCParent") || answered("USCStepParentOrSibling"))
         addRow("Parent's Marriage Info", "BParents");
 
-    for (const QString p : {QStringLiteral("father"), QStringLiteral("mother")}) {
+    for (const QString& p : {QStringLiteral("father"), QStringLiteral("mother")}) {
         const QString poss = possessive(p);
         const int folder = addFolder(folderCaption(p), "Intro_" + p, poss + "Personal Info", "ParentInfo_" + p);
         (p == QLatin1String("father") ? fatherFolder_ : motherFolder_) = folder;

@@ -8,7 +8,7 @@ namespace Kestmar::pagelist {
 void Builder::stepParentFolders()
 {
     // The mother's husbands (the step-fathers) first, then the father's wives.
-    for (const QString parent : {QStringLiteral("mother"), QStringLiteral("father")}) {
+    for (const QString& parent : {QStringLiteral("mother"), QStringLiteral("father")}) {
         const bool stepFathers = parent == QLatin1String("mother");
         for (int n = 0;; ++n) {
             const QString p = parent + "-Spouse " + QString::number(n);

@@ -1,0 +1,579 @@
+// The interview page list: exact outlines of small cases, read back the way
+// the case window splits the four texts.
+#include "rules/pagelist/pagelist.h"
+#include "support/testsupport.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using testsupport::at;
+using testsupport::record;
+
+namespace {
+
+// The outline as the case window builds it: one line "caption | id" per top
+// row, child rows indented by two blanks. Checks that every split gives as
+// many captions as ids.
+std::string outline(const QStringList& items)
+{
+    EXPECT_EQ(items.size(), 4);
+    if (items.size() != 4)
+        return {};
+    const QStringList names = items[0].split(',');
+    const QStringList ids = items[1].split(',');
+    const QStringList childNames = items[2].split(';');
+    const QStringList childIds = items[3].split(';');
+    EXPECT_EQ(ids.size(), names.size());
+    EXPECT_EQ(childNames.size(), names.size());
+    EXPECT_EQ(childIds.size(), names.size());
+    std::string out;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        out += (names[i] + " | " + ids.value(i) + "\n").toStdString();
+        if (childNames.value(i).isEmpty())
+            continue;
+        const QStringList cn = childNames.value(i).split(',');
+        const QStringList ci = childIds.value(i).split(',');
+        EXPECT_EQ(ci.size(), cn.size()) << names[i].toStdString();
+        for (qsizetype j = 0; j < cn.size(); ++j)
+            out += ("  " + cn[j] + " | " + ci.value(j) + "\n").toStdString();
+    }
+    return out;
+}
+
+struct Case {
+    const char* name;
+    Dictionary info;
+    const char* expected;
+};
+
+class PageList : public ::testing::Test {
+protected:
+    Kestmar::FixedClock clock{at(2026, 12, 17, 12)};
+};
+
+// A non-immigrant married to a citizen who petitions; more answers on top.
+Dictionary joint(std::initializer_list<std::pair<QString, CaseValue>> more)
+{
+    Dictionary info = record({{"firstname", "Nadia"},
+                              {"gender", "F"},
+                              {"DovavezurovStatus", "NIV"},
+                              {"DOB", QDate(1995, 7, 7)},
+                              {"DS230Q41", "1"},
+                              {"Spouse 0-Unique", "s0"},
+                              {"Spouse 0-IsAFiance", "0"},
+                              {"Spouse 0-MarriageStatus", "0"},
+                              {"Spouse 0-MarriageFromDate", QDate(2022, 2, 2)},
+                              {"Spouse 0-FirstName", "Karl"},
+                              {"Spouse 0-DovavezurovStatus", "USC"},
+                              {"Spouse 0-DOB", QDate(1990, 1, 1)},
+                              {"Spouse 0-domicile", "1"}});
+    for (const auto& [k, v] : more)
+        info.SetValue(k, v);
+    return info;
+}
+
+TEST_F(PageList, Outlines)
+{
+    const std::vector<Case> cases = {
+        {"no answers", record({}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Present Address | ContactInfo_Previous Address 0
+Assets and Income | AffOfSupportFinances
+Non-Immigrant Alien Info | BNonResidentInfo
+Languages & Military Service | BLangAndMil
+Immigrant Visa Questions | BDS230QA
+Beneficiary's Father | Intro_father
+  Beneficiary's Father's Personal Info | ParentInfo_father
+  Beneficiary's Father's Address | ContactInfo_father-Previous Address 0
+Beneficiary's Mother | Intro_mother
+  Beneficiary's Mother's Personal Info | ParentInfo_mother
+  Beneficiary's Mother's Address | ContactInfo_mother-Previous Address 0
+Beneficiary's Marital History | BMarriageInfo
+Beneficiary's Children | BChildrenInfo
+)"},
+
+        {"single applicant living abroad",
+         record({{"firstname", "Ana"},
+                 {"gender", "F"},
+                 {"DovavezurovStatus", "ALIEN"},
+                 {"DOB", QDate(1990, 5, 1)},
+                 {"Previous Address 0-Country", "MEX"},
+                 {"father-Deceased", "1"}}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Residence History | ResidenceInfo
+Address in US | ContactInfo_USAddress
+Employment History | EmploymentInfo
+Assets and Income | AffOfSupportFinances
+Affiliations | BAffiliations
+Non-Immigrant Alien Info | BNonResidentInfo
+Languages & Military Service | BLangAndMil
+Immigrant Visa Questions | BDS230QA
+Ana's Father | Intro_father
+  Ana's Father's Personal Info | ParentInfo_father
+Ana's Mother | Intro_mother
+  Ana's Mother's Personal Info | ParentInfo_mother
+  Ana's Mother's Address | ContactInfo_mother-Previous Address 0
+Ana's Marital History | BMarriageInfo
+Ana's Children | BChildrenInfo
+)"},
+
+        {"married applicant with a citizen spouse",
+         record({{"firstname", "Lena"},
+                 {"gender", "F"},
+                 {"DovavezurovStatus", "ALIEN"},
+                 {"DOB", QDate(1992, 3, 3)},
+                 {"Spouse 0-Unique", "s0"},
+                 {"Spouse 0-IsAFiance", "0"},
+                 {"Spouse 0-MarriageStatus", "0"},
+                 {"Spouse 0-MarriageFromDate", QDate(2020, 6, 1)},
+                 {"Spouse 0-FirstName", "Mark"},
+                 {"Spouse 0-DovavezurovStatus", "USC"},
+                 {"Spouse 0-DOB", QDate(1990, 1, 1)},
+                 {"Spouse 0-domicile", "1"},
+                 {"Spouse 0-IncomeIsOnW2", "1"},
+                 {"Spouse 0-EmpSelfEmpRetOrUnemp", "0"},
+                 {"Spouse 0-CurrentIncome", "90000"},
+                 {"Spouse 0-father-Deceased", "1"}}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Residence History | ResidenceInfo
+Employment History | EmploymentInfo
+Assets and Income | AffOfSupportFinances
+Affiliations | BAffiliations
+Non-Immigrant Alien Info | BNonResidentInfo
+Languages & Military Service | BLangAndMil
+Immigrant Visa Questions | BDS230QA
+Lena's Father | Intro_father
+  Lena's Father's Personal Info | ParentInfo_father
+  Lena's Father's Address | ContactInfo_father-Previous Address 0
+Lena's Mother | Intro_mother
+  Lena's Mother's Personal Info | ParentInfo_mother
+  Lena's Mother's Address | ContactInfo_mother-Previous Address 0
+Lena's Marital History | BMarriageInfo
+Mark (Lena's Husband) | Intro_Spouse 0
+  Mark's Marital History | SpouseInfo_Spouse 0
+  Mark's Address | ResidenceInfo_Spouse 0
+  Mark's US citizenship | USCitizenship_Spouse 0
+  Mark's Immigrant Petition | FiledI130_Spouse 0
+  Good Faith Marriage | BMarriageProof_Spouse 0
+  Mark's Employment History | EmploymentInfo_Spouse 0
+  Mark's Employment Info | AffOfSupportEmployment_Spouse 0
+  Mark's Assets and Income | AffOfSupportFinances_Spouse 0
+  Mark's Dependents | AffOfSupportHousehold_Spouse 0
+  Mark's Father | Intro_Spouse 0-father
+  Mark's Father Personal Info | ParentInfo_Spouse 0-father
+  Mark's Mother | Intro_Spouse 0-mother
+  Mark's Mother Personal Info | ParentInfo_Spouse 0-mother
+  Mark's Mother Address | ContactInfo_Spouse 0-mother-Previous Address 0
+Lena's Children | BChildrenInfo
+)"},
+
+        {"permanent resident eligible to naturalize, married to a citizen",
+         record({{"firstname", "Omar"},
+                 {"gender", "M"},
+                 {"DovavezurovStatus", "lpr"},
+                 {"DOB", QDate(1980, 2, 2)},
+                 {"Previous Address 0-Country", "USA"},
+                 {"LPRDate", QDate(2015, 3, 1)},
+                 {"LPRExpirydate", QDate(2025, 3, 1)},
+                 {"LPRCategory", "IR1"},
+                 {"N400Q18", "1"},
+                 {"Spouse 0-Unique", "s0"},
+                 {"Spouse 0-IsAFiance", "0"},
+                 {"Spouse 0-MarriageStatus", "0"},
+                 {"Spouse 0-MarriageFromDate", QDate(2014, 1, 1)},
+                 {"Spouse 0-FirstName", "Sara"},
+                 {"Spouse 0-DovavezurovStatus", "USC"}}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Residence History | ResidenceInfo
+Employment History | EmploymentInfo
+Affiliations | BAffiliations
+Disabilities | BDisabilities
+Resident Alien Info | LPRStatus
+Visits Outside the US | BN400CountriesVisitedInfo
+Criminal Records Search | BN400CrimRecordsSearch
+Naturalization Questions | BN400QA
+Naturalization Name Change | BN400QC
+Criminal Arrests/Convictions | BN400QD
+List of Arrests | BListOfArrests
+Impact of Crimes | BImpactOfCrimes
+More Naturalization Questions | BN400QE
+Special Circumstances | BN400Special
+Omar's Father | Intro_father
+  Omar's Father's Personal Info | ParentInfo_father
+Omar's Mother | Intro_mother
+  Omar's Mother's Personal Info | ParentInfo_mother
+Omar's Marital History | BMarriageInfo
+Sara (Omar's Wife) | Intro_Spouse 0
+  Sara's Marital History | SpouseInfo_Spouse 0
+  Sara's US citizenship | USCitizenship_Spouse 0
+  Sara's Address | ContactInfo_Spouse 0-Previous Address 0
+Omar's Children | BChildrenInfo
+)"},
+
+        {"conditional resident through marriage to a citizen",
+         record({{"firstname", "Omar"},
+                 {"gender", "M"},
+                 {"DovavezurovStatus", "LPR"},
+                 {"DOB", QDate(1980, 2, 2)},
+                 {"LPRDate", QDate(2025, 6, 1)},
+                 {"LPRExpirydate", QDate(2027, 6, 1)},
+                 {"LPRCategory", "cr1"},
+                 {"AppliedI751", "0"},
+                 {"Spouse 0-Unique", "s0"},
+                 {"Spouse 0-IsAFiance", "0"},
+                 {"Spouse 0-MarriageStatus", "0"},
+                 {"Spouse 0-MarriageFromDate", QDate(2024, 1, 1)},
+                 {"Spouse 0-FirstName", "Sara"},
+                 {"Spouse 0-DovavezurovStatus", "LPR"}}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Residence History | ResidenceInfo
+Employment History | EmploymentInfo
+Affiliations | BAffiliations
+Disabilities | BDisabilities
+Resident Alien Info | LPRStatus
+Visits Outside the US | BN400CountriesVisitedInfo
+Removal Of Conditions | BI751Info
+Special Circumstances | BN400Special
+Omar's Father | Intro_father
+  Omar's Father's Personal Info | ParentInfo_father
+Omar's Mother | Intro_mother
+  Omar's Mother's Personal Info | ParentInfo_mother
+Omar's Marital History | BMarriageInfo
+Good Faith Marriage | BMarriageProof_Spouse 0
+Sara (Omar's Wife) | Intro_Spouse 0
+  Sara's Marital History | SpouseInfo_Spouse 0
+  Sara's Address | ContactInfo_Spouse 0-Previous Address 0
+Omar's Children | BChildrenInfo
+)"},
+
+        {"parents with step-parents",
+         record({{"firstname", "Ivy"},
+                 {"gender", "F"},
+                 {"DovavezurovStatus", "ALIEN"},
+                 {"DOB", QDate(2010, 1, 15)},
+                 {"USCParent", "2"},
+                 {"ParentsMarried", "1"},
+                 {"ParentsMarriageFromDate", QDate(2008, 1, 1)},
+                 {"ParentsMarriageStatus", "1"},
+                 {"ParentsMarriageTodate", QDate(2015, 1, 1)},
+                 {"father-FirstName", "Paul"},
+                 {"father-DovavezurovStatus", "USC"},
+                 {"father-DOB", QDate(1980, 1, 1)},
+                 {"father-domicile", "1"},
+                 {"father-HasOtherNames", "1"},
+                 // The father's present wife: no citizen or resident, so no step-parent.
+                 {"father-Spouse 0-Unique", "w0"},
+                 {"father-Spouse 0-DovavezurovStatus", "ALIEN"},
+                 {"father-Spouse 0-MarriageStatus", "0"},
+                 // The mother, recorded under her own prefix.
+                 {"father-Spouse 1-Unique", "see elsewhere"},
+                 {"father-Spouse 1-DovavezurovStatus", "USC"},
+                 // A former wife who was a step-mother, a resident.
+                 {"father-Spouse 2-Unique", "w2"},
+                 {"father-Spouse 2-FirstName", "Vera"},
+                 {"father-Spouse 2-DovavezurovStatus", "LPR"},
+                 {"father-Spouse 2-DOB", QDate(1982, 1, 1)},
+                 {"father-Spouse 2-MarriageFromDate", QDate(2016, 1, 1)},
+                 {"father-Spouse 2-MarriageStatus", "1"},
+                 {"father-Spouse 2-MarriageToDate", QDate(2022, 1, 1)},
+                 {"father-Spouse 2-StepRelationship", "1"},
+                 {"father-Spouse 2-domicile", "1"},
+                 {"mother-FirstName", "Rita"},
+                 {"mother-DovavezurovStatus", "ALIEN"},
+                 // The mother's husband, a citizen step-father.
+                 {"mother-Spouse 0-Unique", "h0"},
+                 {"mother-Spouse 0-FirstName", "Tom"},
+                 {"mother-Spouse 0-DovavezurovStatus", "USC"},
+                 {"mother-Spouse 0-DOB", QDate(1975, 1, 1)},
+                 {"mother-Spouse 0-MarriageFromDate", QDate(2018, 5, 1)},
+                 {"mother-Spouse 0-MarriageStatus", "0"},
+                 {"mother-Spouse 0-domicile", "1"}}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+US Citizenship Claims | BCitizenshipCheck
+Residence History | ResidenceInfo
+Employment History | EmploymentInfo
+Assets and Income | AffOfSupportFinances
+Affiliations | BAffiliations
+Non-Immigrant Alien Info | BNonResidentInfo
+Languages & Military Service | BLangAndMil
+Immigrant Visa Questions | BDS230QA
+Parent's Marriage Info | BParents
+Paul (Ivy's Father) | Intro_father
+  Paul's Personal Info | ParentInfo_father
+  Paul's Address | ContactInfo_father-Previous Address 0
+  Paul's US citizenship | USCitizenship_father
+  Paul's US Residence | ParentCitizenship_father
+  Paul's Other Names Used | OtherNamesInfo_father
+  Paul's Immigrant Petition | FiledI130_father
+  Paul's Employment Info | AffOfSupportEmployment_Father
+  Paul's Assets and Income | AffOfSupportFinances_Father
+  Paul's Dependents | AffOfSupportHousehold_Father
+  Paul's Address | ContactInfo_father-Spouse 0-Previous Address 0
+  Paul's Employment Info | AffOfSupportEmployment_father-Spouse 0
+  Paul's Assets and Income | AffOfSupportFinances_father-Spouse 0
+Rita (Ivy's Mother) | Intro_mother
+  Rita's Personal Info | ParentInfo_mother
+  Rita's Address | ContactInfo_mother-Previous Address 0
+  Rita's Employment Info | AffOfSupportEmployment_mother
+  Rita's Assets and Income | AffOfSupportFinances_mother
+Tom (Ivy's Stepfather) | Intro_mother-Spouse 0
+  Tom's Personal Info | StepParentInfo_mother-Spouse 0
+  Tom's Address | ContactInfo_mother-Spouse 0-Previous Address 0
+  Tom's US citizenship | USCitizenship_mother-Spouse 0
+  Tom's Immigrant Petition | FiledI130_mother-Spouse 0
+  Tom's Employment Info | AffOfSupportEmployment_mother-Spouse 0
+  Tom's Assets and Income | AffOfSupportFinances_mother-Spouse 0
+  Tom's Dependents | AffOfSupportHousehold_mother-Spouse 0
+Vera (Ivy's Stepmother) | Intro_father-Spouse 2
+  Vera's Personal Info | StepParentInfo_father-Spouse 2
+  Vera's Address | ContactInfo_father-Spouse 2-Previous Address 0
+  Vera's Permanent Resident Status | LPRStatus_father-Spouse 2
+  Vera's Immigrant Petition | FiledI130_father-Spouse 2
+  Vera's Employment Info | AffOfSupportEmployment_father-Spouse 2
+  Vera's Assets and Income | AffOfSupportFinances_father-Spouse 2
+Ivy's Marital History | BMarriageInfo
+Ivy's Children | BChildrenInfo
+)"},
+
+        {"children and siblings with see-elsewhere entries",
+         record({{"firstname", "Rosa"},
+                 {"gender", "F"},
+                 {"DovavezurovStatus", "EWI"},
+                 {"DOB", QDate(1960, 4, 4)},
+                 {"USCStepParentOrSibling", "1"},
+                 {"Spouse 0-Unique", "s0"},
+                 {"Spouse 0-IsAFiance", "0"},
+                 {"Spouse 0-MarriageStatus", "0"},
+                 {"Spouse 0-MarriageFromDate", QDate(1995, 1, 1)},
+                 {"Spouse 0-FirstName", "Hugo"},
+                 {"Spouse 0-DovavezurovStatus", "ALIEN"},
+                 {"Child 0-Unique", "see elsewhere"},
+                 // A married citizen son who sponsors alone.
+                 {"Child 1-Unique", "c1"},
+                 {"Child 1-FirstName", "Leo"},
+                 {"Child 1-gender", "M"},
+                 {"Child 1-TypeOfChild", "0"},
+                 {"Child 1-DovavezurovStatus", "USC"},
+                 {"Child 1-DOB", QDate(2000, 1, 1)},
+                 {"Child 1-domicile", "1"},
+                 {"Child 1-IncomeIsOnW2", "1"},
+                 {"Child 1-EmpSelfEmpRetOrUnemp", "0"},
+                 {"Child 1-CurrentIncome", "100000"},
+                 {"Child 1-Spouse 0-Unique", "c1s"},
+                 {"Child 1-Spouse 0-IsAFiance", "0"},
+                 {"Child 1-Spouse 0-MarriageStatus", "0"},
+                 // A citizen stepdaughter through the marriage with Hugo, living abroad.
+                 {"Child 2-Unique", "c2"},
+                 {"Child 2-gender", "F"},
+                 {"Child 2-TypeOfChild", "1"},
+                 {"Child 2-ChildOtherParent", "s0"},
+                 {"Child 2-DovavezurovStatus", "USC"},
+                 {"Child 2-DOB", QDate(1990, 1, 1)},
+                 {"Child 2-domicile", "4"},
+                 // Child 3 missing: child 4 is never reached.
+                 {"Child 4-Unique", "c4"},
+                 {"Child 4-DovavezurovStatus", "USC"},
+                 {"Child 4-DOB", QDate(1985, 1, 1)},
+                 {"Sibling 0-Unique", "see elsewhere"},
+                 {"Sibling 1-Unique", "b1"},
+                 {"Sibling 1-FirstName", "Ben"},
+                 {"Sibling 1-gender", "M"},
+                 {"Sibling 1-DovavezurovStatus", "USC"},
+                 {"Sibling 1-DOB", QDate(1965, 1, 1)},
+                 {"Sibling 1-SiblingMother", "Mother"},
+                 // Too young to petition.
+                 {"Sibling 2-Unique", "b2"},
+                 {"Sibling 2-DovavezurovStatus", "USC"},
+                 {"Sibling 2-DOB", QDate(2010, 1, 1)}}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Residence History | ResidenceInfo
+Employment History | EmploymentInfo
+Assets and Income | AffOfSupportFinances
+Affiliations | BAffiliations
+Non-Immigrant Alien Info | BNonResidentInfo
+Languages & Military Service | BLangAndMil
+Immigrant Visa Questions | BDS230QA
+Parent's Marriage Info | BParents
+Rosa's Father | Intro_father
+  Rosa's Father's Personal Info | ParentInfo_father
+  Rosa's Father's Address | ContactInfo_father-Previous Address 0
+Rosa's Mother | Intro_mother
+  Rosa's Mother's Personal Info | ParentInfo_mother
+  Rosa's Mother's Address | ContactInfo_mother-Previous Address 0
+Rosa's Marital History | BMarriageInfo
+Hugo (Rosa's Husband) | Intro_Spouse 0
+  Hugo's Marital History | SpouseInfo_Spouse 0
+  Hugo's Address | ResidenceInfo_Spouse 0
+  Hugo's Employment History | EmploymentInfo_Spouse 0
+Rosa's Children | BChildrenInfo
+Leo (Rosa's Son) | Intro_Child 1
+  Leo's Personal Info | ChildInfo_Child 1
+  Leo's Address | ContactInfo_Child 1-Previous Address 0
+  Leo's US citizenship | USCitizenship_Child 1
+  Leo's Immigrant Petition | FiledI130_Child 1
+  Leo's Employment Info | AffOfSupportEmployment_Child 1
+  Leo's Assets and Income | AffOfSupportFinances_Child 1
+  Leo's Dependents | AffOfSupportHousehold_Child 1
+  Leo's Spouse Address | ContactInfo_Child 1-Spouse 0-Previous Address 0
+  Leo's Spouse Employment | AffOfSupportEmployment_Child 1-Spouse 0
+  Leo's Spouse Assets and Income | AffOfSupportFinances_Child 1-Spouse 0
+Rosa's Daughter | Intro_Child 2
+  Rosa's Daughter's Personal Info | ChildInfo_Child 2
+  Rosa's Daughter's Address | ContactInfo_Child 2-Previous Address 0
+  Rosa's Daughter's US citizenship | USCitizenship_Child 2
+  Rosa's Daughter's Immigrant Petition | FiledI130_Child 2
+Rosa's Siblings | BSiblingInfo
+Ben (Rosa's Brother) | Intro_Sibling 1
+  Ben's Personal Info | SiblingInfo_Sibling 1
+  Ben's Address | ContactInfo_Sibling 1-Previous Address 0
+  Ben's US citizenship | USCitizenship_Sibling 1
+  Ben's Immigrant Petition | FiledI130_Sibling 1
+)"},
+
+        {"petitioning spouse who needs a joint sponsor",
+         joint({{"Spouse 0-CurrentIncome", "10000"},
+                {"Spouse 0-Joint 0-CurrentIncome", "15000"},
+                {"Spouse 0-Joint 0-Spouse 0-Unique", "js"}}),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Residence History | ResidenceInfo
+Employment History | EmploymentInfo
+Assets and Income | AffOfSupportFinances
+Affiliations | BAffiliations
+Non-Immigrant Alien Info | BNonResidentInfo
+Languages & Military Service | BLangAndMil
+List of Arrests | BListOfArrests
+Impact of Crimes | BImpactOfCrimes
+Immigrant Visa Questions | BDS230QA
+Disabilities | BDisabilities
+Non-Immigrant Arrival Record | BI94info
+Previous Applications Info | BI485Info
+Adjustment Questions | BI485QA
+More Adjustment Questions | BI485QB
+Nadia's Father | Intro_father
+  Nadia's Father's Personal Info | ParentInfo_father
+  Nadia's Father's Address | ContactInfo_father-Previous Address 0
+Nadia's Mother | Intro_mother
+  Nadia's Mother's Personal Info | ParentInfo_mother
+  Nadia's Mother's Address | ContactInfo_mother-Previous Address 0
+Nadia's Marital History | BMarriageInfo
+Karl (Nadia's Husband) | Intro_Spouse 0
+  Karl's Marital History | SpouseInfo_Spouse 0
+  Karl's Address | ResidenceInfo_Spouse 0
+  Karl's US citizenship | USCitizenship_Spouse 0
+  Karl's Immigrant Petition | FiledI130_Spouse 0
+  Good Faith Marriage | BMarriageProof_Spouse 0
+  Karl's Employment History | EmploymentInfo_Spouse 0
+  Karl's Employment Info | AffOfSupportEmployment_Spouse 0
+  Karl's Assets and Income | AffOfSupportFinances_Spouse 0
+  Karl's Dependents | AffOfSupportHousehold_Spouse 0
+  Karl's Father | Intro_Spouse 0-father
+  Karl's Father Personal Info | ParentInfo_Spouse 0-father
+  Karl's Father Address | ContactInfo_Spouse 0-father-Previous Address 0
+  Karl's Mother | Intro_Spouse 0-mother
+  Karl's Mother Personal Info | ParentInfo_Spouse 0-mother
+  Karl's Mother Address | ContactInfo_Spouse 0-mother-Previous Address 0
+  Joint Sponsor | JointSponsor_Spouse 0-Joint 0
+  Joint Sponsor Personal Info | JointSponsorInfo_Spouse 0-Joint 0
+  Joint Sponsor Address | ContactInfo_Spouse 0-Joint 0-Previous Address 0
+  Joint Sponsor Employment | AffOfSupportEmployment_Spouse 0-Joint 0
+  Joint Sponsor Assets and Income | AffOfSupportFinances_Spouse 0-Joint 0
+  Joint Sponsor Dependents | AffOfSupportHousehold_Spouse 0-Joint 0
+  Joint Sponsor Spouse Address | ContactInfo_Spouse 0-Joint 0-Spouse 0-Previous Address 0
+  Joint Sponsor Spouse Emp. | AffOfSupportEmployment_Spouse 0-Joint 0-Spouse 0
+  Joint Sponsor Spouse Income | AffOfSupportFinances_Spouse 0-Joint 0-Spouse 0
+Nadia's Children | BChildrenInfo
+)"},
+    };
+
+    // The spouse's folder alone, for the variants of the joint sponsor rows.
+    const auto spouseFolder = [](const Dictionary& info) {
+        const std::string all = outline(Kestmar::containerListItems(info));
+        const auto from = all.find("Karl (Nadia's Husband)");
+        const auto to = all.find("Nadia's Children");
+        return from == std::string::npos || to == std::string::npos ? all : all.substr(from, to - from);
+    };
+    const std::string petitionRows = R"(Karl (Nadia's Husband) | Intro_Spouse 0
+  Karl's Marital History | SpouseInfo_Spouse 0
+  Karl's Address | ResidenceInfo_Spouse 0
+  Karl's US citizenship | USCitizenship_Spouse 0
+  Karl's Immigrant Petition | FiledI130_Spouse 0
+  Good Faith Marriage | BMarriageProof_Spouse 0
+  Karl's Employment History | EmploymentInfo_Spouse 0
+  Karl's Employment Info | AffOfSupportEmployment_Spouse 0
+  Karl's Assets and Income | AffOfSupportFinances_Spouse 0
+  Karl's Dependents | AffOfSupportHousehold_Spouse 0
+  Karl's Father | Intro_Spouse 0-father
+  Karl's Father Personal Info | ParentInfo_Spouse 0-father
+  Karl's Father Address | ContactInfo_Spouse 0-father-Previous Address 0
+  Karl's Mother | Intro_Spouse 0-mother
+  Karl's Mother Personal Info | ParentInfo_Spouse 0-mother
+  Karl's Mother Address | ContactInfo_Spouse 0-mother-Previous Address 0
+)";
+    const std::string jointRows = R"(  Joint Sponsor | JointSponsor_Spouse 0-Joint 0
+  Joint Sponsor Personal Info | JointSponsorInfo_Spouse 0-Joint 0
+  Joint Sponsor Address | ContactInfo_Spouse 0-Joint 0-Previous Address 0
+  Joint Sponsor Employment | AffOfSupportEmployment_Spouse 0-Joint 0
+  Joint Sponsor Assets and Income | AffOfSupportFinances_Spouse 0-Joint 0
+  Joint Sponsor Dependents | AffOfSupportHousehold_Spouse 0-Joint 0
+)";
+    // Own income not answered yet: no joint sponsor rows.
+    EXPECT_EQ(spouseFolder(joint({})), petitionRows);
+    // Own income too low, joint sponsor's not answered: the joint sponsor only.
+    EXPECT_EQ(spouseFolder(joint({{"Spouse 0-CurrentIncome", "10000"}, {"Spouse 0-Joint 0-Spouse 0-Unique", "js"}})),
+              petitionRows + jointRows);
+    // The joint sponsor suffices on income alone: no rows about the joint sponsor's spouse.
+    EXPECT_EQ(spouseFolder(joint({{"Spouse 0-CurrentIncome", "10000"},
+                                  {"Spouse 0-Joint 0-CurrentIncome", "90000"},
+                                  {"Spouse 0-Joint 0-Spouse 0-Unique", "js"}})),
+              petitionRows + jointRows);
+    // The joint sponsor's spouse recorded elsewhere: no rows about that spouse here.
+    EXPECT_EQ(spouseFolder(joint({{"Spouse 0-CurrentIncome", "10000"},
+                                  {"Spouse 0-Joint 0-CurrentIncome", "15000"},
+                                  {"Spouse 0-Joint 0-Spouse 0-Unique", "see elsewhere"}})),
+              petitionRows + jointRows);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outline(Kestmar::containerListItems(c.info)), std::string(c.expected));
+    }
+}
+
+// Names typed with "," or ";" must not move captions onto the rows of other
+// pages: every caption stays with its id, the separators shown as look-alikes.
+TEST_F(PageList, SeparatorsInNamesKeepRowsOnTheirPages)
+{
+    const Dictionary info = record({{"firstname", "ana, maria"},
+                                    {"DovavezurovStatus", "USC"},
+                                    {"DOB", QDate(1996, 6, 6)},
+                                    {"father-FirstName", "Jo;Ed"},
+                                    {"Spouse 0-Unique", "s0"},
+                                    {"Spouse 0-IsAFiance", "0"},
+                                    {"Spouse 0-MarriageStatus", "0"},
+                                    {"Spouse 0-FirstName", "Li, Jr.;"}});
+    const char* expected = "Intro About Beneficiary | Intro\n"
+                           "Present Dovavezurov Status | BDovavezurovStatus\n"
+                           "US Citizenship Claims | BCitizenshipCheck\n"
+                           "Present Address | ContactInfo_Previous Address 0\n"
+                           "Jo\u037EEd (Ana\u201A Maria's Father) | Intro_father\n"
+                           "  Jo\u037EEd's Personal Info | ParentInfo_father\n"
+                           "Ana\u201A Maria's Mother | Intro_mother\n"
+                           "  Ana\u201A Maria's Mother's Personal Info | ParentInfo_mother\n"
+                           "Ana\u201A Maria's Marital History | BMarriageInfo\n"
+                           "Li\u201A Jr.\u037E (Ana\u201A Maria's Spouse) | Intro_Spouse 0\n"
+                           "  Li\u201A Jr.\u037E's Marital History | SpouseInfo_Spouse 0\n"
+                           "  Li\u201A Jr.\u037E's Address | ContactInfo_Spouse 0-Previous Address 0\n"
+                           "Ana\u201A Maria's Children | BChildrenInfo\n";
+    EXPECT_EQ(outline(Kestmar::containerListItems(info)), std::string(expected));
+}
+
+} // namespace
