@@ -172,6 +172,23 @@ TEST_F(PageList, ClosedFolderRowsAreNotCheckedUntilExpandAllOpensThem)
     EXPECT_TRUE(ticked(after));
 }
 
+TEST_F(PageList, ExpandAllOpensFoldersThroughTheWindow)
+{
+    QTreeWidgetItem* folder = addFolder("Arrests", "BListOfArrests");
+    int opened = 0;
+    const Kestmar::OpenFolder open = [&opened](QTreeWidgetItem* item) {
+        ++opened;
+        item->addChild(new QTreeWidgetItem(QStringList{item->text(2), item->text(3)}));
+        item->setExpanded(true);
+    };
+    EXPECT_TRUE(verifyAll(&list, info, false, true, true, open)) << "a clearing pass opens the folders, checks nothing";
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(folder->child(0)->icon(0).isNull());
+    EXPECT_FALSE(verifyAll(&list, info, true, true, true, open));
+    EXPECT_EQ(opened, 1) << "an open folder is left as it is";
+    EXPECT_TRUE(crossed(folder->child(0)));
+}
+
 TEST_F(PageList, MissingPicturesLeaveRowsUnmarked)
 {
     QTemporaryDir empty;

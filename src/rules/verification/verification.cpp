@@ -125,7 +125,7 @@ bool verifyOne(const Dictionary& info, const QString& rowid)
 }
 
 bool verifyAll(QTreeWidget* list, const Dictionary& info, bool verifyPushed, bool honourToggle, bool expandAll,
-               int rowIdColumn)
+               const OpenFolder& openFolder, int rowIdColumn)
 {
     bool result = true;
     if (!list)
@@ -133,8 +133,12 @@ bool verifyAll(QTreeWidget* list, const Dictionary& info, bool verifyPushed, boo
 
     if (expandAll) {
         for (QTreeWidgetItem* row = firstRow(list); row; row = nextRow(list, row))
-            if (!row->isExpanded() && isFolder(row))
-                row->setExpanded(true);
+            if (!row->isExpanded() && isFolder(row)) {
+                if (openFolder)
+                    openFolder(row);
+                else
+                    row->setExpanded(true);
+            }
     }
 
     if (verifyPushed || !honourToggle) {

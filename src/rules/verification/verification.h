@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace Kestmar {
 
@@ -17,12 +20,18 @@ bool verifyOne(const Dictionary& info, const QString& rowid);
 // The column of the page list that holds a row's page row id.
 inline constexpr int kRowIdColumn = 1;
 
+// Opens a closed folder row of the page list (the case window inserts its
+// child rows beneath it).
+using OpenFolder = std::function<void(QTreeWidgetItem* folder)>;
+
 // Runs verifyOne over every row of the page list (the rows shown: the
 // children of a closed folder are no rows) and puts a tick or a cross beside
-// each (icon of column 0). With expandAll every folder is opened first.
-// Marks when verifyPushed is true or honourToggle is false; otherwise removes
-// every mark and checks nothing. False when a marked row failed.
+// each (icon of column 0). With expandAll every folder is opened first, with
+// openFolder (by default the item is just expanded), and the rows that
+// appear are visited too. Marks when verifyPushed is true or honourToggle is
+// false; otherwise removes every mark and checks nothing. False when a marked
+// row failed.
 bool verifyAll(QTreeWidget* list, const Dictionary& info, bool verifyPushed, bool honourToggle,
-               bool expandAll, int rowIdColumn = kRowIdColumn);
+               bool expandAll, const OpenFolder& openFolder = {}, int rowIdColumn = kRowIdColumn);
 
 } // namespace Kestmar
