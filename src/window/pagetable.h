@@ -1,0 +1,38 @@
+#pragma once
+// The interview pages the case window can show, by class text, and the
+// toolbar pages. A page that is not built yet is shown as an empty page with
+// its title; a page's own code takes its place with one line in pagetable.cpp.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class ContainerControl;
+
+namespace PageTable {
+
+// Size of an interview page (287, 102 to the window's right and bottom edges).
+inline constexpr QSize kPageSize{490, 530};
+// Size of a toolbar page (19, 121 to the window's right and bottom edges).
+inline constexpr QSize kToolbarPageSize{760, 510};
+
+// The class text of the table that equals text without regard to case, or
+// the empty text when none does.
+QString classText(const QString& text);
+// The class name the class text opens ("LPRStatus" opens LPRstatus); empty
+// when the text is in no entry.
+QString className(const QString& text);
+// The fifty interview page class texts, in table order.
+QStringList classTexts();
+// Makes an interview page of the class text (as the table spells it), with
+// its pageClass() set; an empty page with the title for a class not built yet;
+// nullptr for an unknown text.
+ContainerControl* make(const QString& classText);
+// Makes the toolbar page "Advice", "Forms" or "Family".
+ContainerControl* makeToolbarPage(const QString& name);
+
+// The name of the page shown for the help book: the class name as written,
+// except "intro", "Employmentinfo" and "LPRStatus"; empty for no page or a
+// class outside the table.
+QString shownPageName(const ContainerControl* page);
+
+} // namespace PageTable
