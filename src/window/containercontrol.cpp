@@ -30,6 +30,6 @@ void ContainerControl::Close()
 PlaceholderPage::PlaceholderPage(const QString& title, const QSize& size) : ContainerControl(size)
 {
     buildControls({
-        {"PageTitle", "StaticText", 0, 0, size.width(), 24, {.caption = title, .bold = true, .textSize = 14}},
+        {"PageTitle", "StaticText", 0, 24, size.width(), 24, {.caption = title, .bold = true, .textSize = 14}},
     });
 }

@@ -6,6 +6,7 @@
 #include "app/toolbar.h"
 #include "case/casefile.h"
 #include "case/clock.h"
+#include "case/fixedstrings.h"
 #include "resources/resources.h"
 #include "window/containerlist.h"
 #include "window/pagetable.h"
@@ -166,6 +167,9 @@ void Main::CreateControls()
 
     containerlist = new ContainerList(content);
     containerlist->setObjectName(QStringLiteral("containerlist"));
+    QFont listFont(fixedstrings::MainTextFont());
+    listFont.setPixelSize(fixedstrings::MainTextSize());
+    containerlist->setFont(listFont);
     containerlist->setGeometry(20, 123, 255, 475);
     containerlist->cellBackgroundPaint = [this](QPainter& g, int row, int column, const QSize& size) {
         return containerlist_CellBackgroundPaint(g, row, column, size);

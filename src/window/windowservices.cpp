@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/helprunner.h"
 #include "app/recentfiles.h"
+#include "online/feedback.h"
 #include "rules/pagelist/pagelist.h"
 #include "rules/verification/verification.h"
 #include "window/containerlist.h"
@@ -70,7 +71,7 @@ void reset()
     verifyAll = verifyPageList;
     CaseType = notAnalysed;
     OpenAppleHelp = HelpRunner::OpenAppleHelp;
-    openFeedback = [](const QString&) {}; // the feedback window is not in place yet
+    openFeedback = [](const QString& text) { new Feedback(text); };
     saveFileDialog = askForSaveFile;
     openDocument = openWithApp;
     addtorecent = Kestmar::addtorecent;
