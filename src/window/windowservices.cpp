@@ -25,11 +25,20 @@ bool verifyPageList(Main& window, bool toggleDecides, bool expandAll)
                               expandAll, open);
 }
 
-// Stand-in until the case analysis is in place: the case is not ready for forms.
-Dictionary notAnalysed(Main&)
+// The case analysis of the window's case, its texts under their result keys.
+Dictionary analysed(Main& window)
 {
+    const Kestmar::CaseAnalysis r =
+        Kestmar::CaseType(window.immigrationinfo, WindowServices::analysisServices(window));
     Dictionary result;
-    result.SetValue(QStringLiteral("AllGood"), QStringLiteral("0"));
+    result.SetValue(QStringLiteral("AllGood"), QString::number(r.AllGood));
+    result.SetValue(QStringLiteral("ShortAdvice"), r.ShortAdvice);
+    result.SetValue(QStringLiteral("LongAdvice"), r.LongAdvice);
+    result.SetValue(QStringLiteral("PrefRelAdvice"), r.PrefRelAdvice);
+    if (r.I485Advice)
+        result.SetValue(QStringLiteral("I485Advice"), *r.I485Advice);
+    if (r.DS230Advice)
+        result.SetValue(QStringLiteral("DS230Advice"), *r.DS230Advice);
     return result;
 }
 
@@ -65,11 +74,21 @@ std::function<QString(QWidget*, const QString&, const QString&)> saveFileDialog;
 std::function<void(const QString&)> openDocument;
 std::function<void(const QString&)> addtorecent;
 
+Kestmar::AnalysisServices analysisServices(Main& window)
+{
+    Kestmar::AnalysisServices services = Kestmar::defaultAnalysisServices(window.immigrationinfo);
+    services.verifyAll = [&window](bool honourToggle, bool expandAll) {
+        return WindowServices::verifyAll(window, honourToggle, expandAll);
+    };
+    services.setVerifyPushed = [&window](bool pushed) { window.setVerifyPushed(pushed); };
+    return services;
+}
+
 void reset()
 {
     containerListItems = Kestmar::containerListItems;
     verifyAll = verifyPageList;
-    CaseType = notAnalysed;
+    CaseType = analysed;
     OpenAppleHelp = HelpRunner::OpenAppleHelp;
     openFeedback = [](const QString& text) { new Feedback(text); };
     saveFileDialog = askForSaveFile;

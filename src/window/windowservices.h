@@ -3,6 +3,7 @@
 // in place yet: each is a replaceable function with a small stand-in. Tests
 // replace them too (the save dialog, above all, so no test waits on a dialog).
 #include "case/dictionary.h"
+#include "rules/analysis/casetype.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,12 @@ extern std::function<QStringList(const Dictionary& info)> containerListItems;
 extern std::function<bool(Main& window, bool toggleDecides, bool expandAll)> verifyAll;
 
 // The case analysis; the window reads "AllGood" (1: the case can go on to the forms).
+// By default Kestmar::CaseType over the window's record with analysisServices.
 extern std::function<Dictionary(Main& window)> CaseType;
+
+// What the case analysis needs of a window: the verification pass over its
+// page list (through verifyAll above) and its Verify toggle.
+Kestmar::AnalysisServices analysisServices(Main& window);
 
 // Opens the help book at an anchor.
 extern std::function<void(const QString& page, const QString& anchor, bool byAnchor)> OpenAppleHelp;
