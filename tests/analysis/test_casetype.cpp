@@ -198,6 +198,54 @@ TEST(CaseType, WholeCases)
          Case().person("Jorge", "M", QDate(1995, 1, 5)).cleanEntry("ALIEN").set("RomanAlph", "0").d,
          0, {},
          "Jorge has no qualifying relatives and this software can not assist him to get permanent resident status."},
+        {"conditional status granted in error (married over two years before residence)",
+         Case().person("Ana", "F", QDate(1992, 7, 7)).set("DovavezurovStatus", "LPR").set("CountryOfBirth", "MEX")
+             .set("LPRDate", QDate(2025, 8, 1)).set("LPRExpirydate", QDate(2027, 8, 1)).set("AppliedI751", "0")
+             .set("LPRCategory", "CR1").spouse("USC", QDate(2022, 6, 1)).d,
+         0, {},
+         "Ana became a permanent resident more than two years after getting married, and was granted conditional "
+         "status in error. Ana should use form I-90 to apply for a replacement permanent resident card instead of "
+         "applying for removal of conditions. Kestmar Dovavezurov can not assist you any further with this "
+         "procedure, as Ana's case is a result of USCIS error."},
+        {"pending adjustment of status",
+         Case().person("Elena", "F", QDate(1994, 9, 9)).cleanEntry("NIV").set("EverAppliedForLPR", "3").d,
+         1, {},
+         "Elena has an application for adjustment of status to permanent resident pending. If Elena will need to "
+         "renew her employment authorization or advance parole document, Kestmar Dovavezurov can prepare an "
+         "application for a renewed employment authorization and/or advance parole document."},
+        {"child under two of a resident mother",
+         Case().person("Lia", "F", QDate(2025, 6, 1)).cleanEntry("ALIEN").set("mother-DovavezurovStatus", "LPR")
+             .set("mother-LPRDate", QDate(2020, 1, 1)).d,
+         0, {}, ""},
+        {"petitioner who did not file tax returns",
+         Case().person("Elena", "F", QDate(1994, 9, 9)).cleanEntry("NIV").spouse("USC", QDate(2025, 3, 3))
+             .set("Spouse 0-FiledTaxReturn", "1").d,
+         0, {7},
+         "Elena is not eligible to use Kestmar Dovavezurov for consular processing or for adjustment of status to "
+         "obtain permanent residence.",
+         {}, {}, {}, false, false, {"The petitioner Daniel has not filed US federal tax returns"}},
+        {"K-1 entrant not married to the petitioner, also under proceedings",
+         Case().person("Elena", "F", QDate(1994, 9, 9)).cleanEntry("NIV").spouse("USC", QDate(2025, 3, 3))
+             .set("fourtycredits", "1").set("proceedings", "1").set("VisaType", "K1").set("K1", "0").d,
+         0, {11, 10, 7},
+         "Elena is not married to the K visa petitioner. Elena should consult with an experienced immigration "
+         "attorney to make sure that she is eligible to apply for permanent resident status or an immigrant visa.",
+         {"Spouse 0,C"}},
+        {"K-3 entrant married to the petitioner: adjustment only",
+         Case().person("Elena", "F", QDate(1994, 9, 9)).cleanEntry("NIV").spouse("USC", QDate(2025, 3, 3))
+             .set("fourtycredits", "1").set("VisaType", "K3").set("K1", "1").d,
+         1, {11, 10, 7, 2, 3}, "", {"Spouse 0,C"}, {}, {}, true, false,
+         {"Consular processing is not available"}},
+        {"resident with a year abroad who also owes taxes",
+         Case().person("Wei", "M", QDate(1970, 3, 3)).set("DovavezurovStatus", "LPR").set("CountryOfBirth", "CHIN")
+             .set("LPRDate", QDate(2015, 1, 10)).set("LPRExpirydate", QDate(2035, 1, 10)).set("LPRCategory", "IR5")
+             .set("Trip 0-countrylist", "CHIN").set("Trip 0-I131orN470", "3")
+             .set("Trip 0-fromdate", QDate(2018, 1, 1)).set("Trip 0-todate", QDate(2019, 2, 1))
+             .set("N400QA", "1").set("N400Q5", "1").d,
+         0, {1},
+         "Wei owes taxes that are overdue. Wei should first pay his taxes before applying for citizenship and "
+         "correct his responses accordingly or should consult with an experienced immigration attorney to make sure "
+         "that he is eligible to be naturalized as a US citizen."},
         {"resident under the five-year rule",
          Case().person("Wei", "M", QDate(1970, 3, 3)).set("DovavezurovStatus", "LPR").set("CountryOfBirth", "CHIN")
              .set("LPRDate", QDate(2019, 1, 10)).set("LPRExpirydate", QDate(2029, 1, 10)).set("LPRCategory", "IR5")
