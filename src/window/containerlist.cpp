@@ -13,7 +13,8 @@ ContainerList::ContainerList(QWidget* parent) : QTreeWidget(parent)
         setColumnHidden(column, true);
     setHeaderHidden(true);
     header()->setSectionsMovable(false);
-    header()->setStretchLastSection(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemsExpandable(false); // folders open and close through the case window's handlers
     setExpandsOnDoubleClick(false);

@@ -636,7 +636,7 @@ void Main::KIToolbar_Action(QAction* item)
             showToolbarPage(QStringLiteral("Forms"));
         }
     } else if (sameText(name, QStringLiteral("Help"))) {
-        const QString shown = PageTable::shownPageName(CCShown).toLower();
+        const QString shown = Kestmar::CCShownString(*this).toLower();
         if (!shown.isEmpty())
             WindowServices::OpenAppleHelp(QString(), QStringLiteral("index_") + shown, true);
     } else if (sameText(name, QStringLiteral("Family"))) {

@@ -1,8 +1,8 @@
 #include "window/pagetable.h"
 
 #include "window/containercontrol.h"
+#include "window/main.h"
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -178,3 +178,12 @@ QString shownPageName(const ContainerControl* page)
 }
 
 } // namespace PageTable
+
+namespace Kestmar {
+
+QString CCShownString(const Main& window)
+{
+    return PageTable::shownPageName(window.CCShown);
+}
+
+} // namespace Kestmar

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class ContainerControl;
+class Main;
 
 namespace PageTable {
 
@@ -36,3 +37,9 @@ ContainerControl* makeToolbarPage(const QString& name);
 QString shownPageName(const ContainerControl* page);
 
 } // namespace PageTable
+
+namespace Kestmar {
+// The name of the page the case window shows, for the help book (see
+// PageTable::shownPageName).
+QString CCShownString(const Main& window);
+} // namespace Kestmar

@@ -199,11 +199,13 @@ TEST_F(WindowTest, PageSwitchReadsClassAndPersonFromTheRowId)
     };
     Main* w = open();
     EXPECT_EQ(w->CCShown->pageClass(), "EmploymentInfo");
+    EXPECT_EQ(Kestmar::CCShownString(*w), "Employmentinfo");
     w->setListIndex(1);
     EXPECT_EQ(w->CCShown->pageClass(), "BI94Info");
     EXPECT_EQ(w->aboutwho, "x");
     w->setListIndex(2);
     EXPECT_EQ(w->CCShown->pageClass(), "LPRstatus");
+    EXPECT_EQ(Kestmar::CCShownString(*w), "LPRStatus");
     EXPECT_EQ(w->aboutwho, "");
     // An unknown class text changes the person but leaves the page.
     w->setListIndex(3);
