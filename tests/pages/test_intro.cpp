@@ -1,4 +1,5 @@
 #include "case/codetables.h"
+#include "case/fixedstrings.h"
 #include "pages/identity/intro.h"
 #include "pagetest.h"
 
@@ -22,6 +23,10 @@ TEST_F(PageTest, IntroControlsStandWhereTheTablePutsThem)
             << qPrintable(row.name);
     }
     EXPECT_EQ(Intro::table().size(), 28u);
+    // Help notes in the small text font, everything else in the main one.
+    EXPECT_EQ(control<QLabel>("sHelpDates")->font().pixelSize(), fixedstrings::SmallTextSize());
+    EXPECT_EQ(control<QLabel>("sDOB")->font().pixelSize(), fixedstrings::MainTextSize());
+    EXPECT_EQ(control<QLabel>("sDOB")->font().family(), fixedstrings::MainTextFont());
     // The group boxes name the person.
     EXPECT_EQ(control<QGroupBox>("gPlaceAndDOB")->title().contains("^4^"), false);
 
