@@ -1,5 +1,8 @@
 #include "window/pagetable.h"
 
+#include "pages/identity/buspassport.h"
+#include "pages/identity/intro.h"
+#include "pages/identity/othernamesinfo.h"
 #include "window/containercontrol.h"
 #include "window/main.h"
 
@@ -26,8 +29,8 @@ struct PageEntry {
 const std::vector<PageEntry>& pages()
 {
     static const std::vector<PageEntry> table{
-        {"Intro", "Personal Information", nullptr, "Intro"},
-        {"OtherNamesInfo", "Other Names Used", nullptr, "OtherNamesInfo"},
+        {"Intro", "Personal Information", make<Intro>, "Intro"},
+        {"OtherNamesInfo", "Other Names Used", make<OtherNamesInfo>, "OtherNamesInfo"},
         {"ContactInfo", "Address", nullptr, "ContactInfo"},
         {"ResidenceInfo", "Residence History", nullptr, "ResidenceInfo"},
         {"Employmentinfo", "Employment History", nullptr, "EmploymentInfo"},
@@ -75,7 +78,7 @@ const std::vector<PageEntry>& pages()
         {"BN400QD", "Criminal Record Questions", nullptr, "BN400QD"},
         {"BN400QE", "Taxes, Nobility and Selective Service", nullptr, "BN400QE"},
         {"BN400Special", "Special Circumstances", nullptr, "BN400Special"},
-        {"BUSPassport", "Passport Application", nullptr, "BUSPassport"},
+        {"BUSPassport", "Passport Application", make<BUSPassport>, "BUSPassport"},
     };
     return table;
 }

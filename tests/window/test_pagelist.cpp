@@ -110,7 +110,7 @@ TEST_F(PageListTest, ListShowsFoldersOpenWithTheirChildRows)
     EXPECT_TRUE(w->containerlist->row(1)->font(0).bold());
     EXPECT_FALSE(w->containerlist->row(2)->font(0).bold());
     EXPECT_EQ(w->ListIndex(), 0);
-    EXPECT_EQ(shownTitle(w), "Personal Information");
+    EXPECT_EQ(w->CCShown->pageClass(), "Intro");
     EXPECT_TRUE(w->aboutwho.isEmpty());
 }
 
