@@ -84,6 +84,13 @@ void ContainerList::selectQuietly(int index)
     viewport()->update();
 }
 
+QItemSelectionModel::SelectionFlags ContainerList::selectionCommand(const QModelIndex& index, const QEvent*) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
 void ContainerList::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (cellBackgroundPaint) {

@@ -31,6 +31,10 @@ signals:
     void rowDoubleClicked();
 
 protected:
+    // A row once chosen stays chosen: clicks on empty space or with a
+    // modifier never leave the list without a selected row.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -365,3 +365,39 @@ TEST_F(PageListTest, ToolbarSwitchesBetweenInterviewAndToolbarPages)
     bar->Verify->trigger();
     EXPECT_TRUE(w->RowPicture(0).isNull());
 }
+
+TEST_F(PageListTest, ClicksOnRowsAndDisclosuresWorkLikeTheUsersHand)
+{
+    Main* w = open();
+    ContainerList* list = w->containerlist;
+    QTreeWidgetItem* spouse = list->row(4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(spouse).center());
+    QCoreApplication::processEvents(); // the switch runs once the click is done with
+    EXPECT_EQ(w->ListIndex(), 4);
+    EXPECT_EQ(w->aboutwho, "Spouse 0");
+    EXPECT_EQ(w->CCShown->pageClass(), "SpouseInfo");
+
+    QTest::keyClick(list, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->ListIndex(), 3);
+    EXPECT_EQ(w->CCShown->pageClass(), "ResidenceInfo");
+
+    // A click on empty space keeps the selection.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, list->viewport()->height() - 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->ListIndex(), 3);
+
+    // The folder's disclosure closes it (its selected child moves the selection to it) and opens it.
+    const QRect folder = list->visualItemRect(list->row(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(folder.left() - 8, folder.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Expanded(1));
+    EXPECT_EQ(w->ListIndex(), 1);
+    EXPECT_EQ(w->ListCount(), 3);
+    w->setVerifyPushed(true);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(folder.left() - 8, folder.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Expanded(1));
+    EXPECT_EQ(w->ListCount(), 5);
+    EXPECT_FALSE(w->RowPicture(3).isNull()); // with Verify pushed, the new rows are marked
+}
