@@ -4,6 +4,7 @@
 #include "windowtest.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -290,4 +291,35 @@ TEST_F(SavingTest, SendFeedbackOffersTheSavedCaseFile)
     QFile::remove(path("Ana Lee.7ZI"));
     w->_HelpFeedback_Action();
     EXPECT_EQ(texts.size(), 1);
+}
+
+TEST_F(WindowTest, NewCaseTypedWalkedSavedAndReopened)
+{
+    QTemporaryDir dir;
+    Main* w = open();
+    ASSERT_EQ(w->CCShown->pageClass(), "Intro");
+    auto* first = w->CCShown->findChild<SpecialEditField*>("FirstName");
+    ASSERT_NE(first, nullptr);
+    first->setFocus();
+    QTest::keyClicks(first, "maria");
+    const int rows = w->ListCount();
+    QTest::mouseClick(w->gonext, Qt::LeftButton); // the answer is stored as the page changes
+    EXPECT_EQ(w->ListIndex(), 1);
+    EXPECT_EQ(w->immigrationinfo.Value("FirstName").text(), "Maria");
+    EXPECT_TRUE(w->TextHasChanged);
+
+    nextSavePath = dir.filePath("Maria.7zi");
+    KIMenuBar::instance().dispatch("FileSave", w);
+    EXPECT_EQ(proposedNames, QStringList{"Dovavezurov File for Maria.7zi"});
+    EXPECT_FALSE(w->TextHasChanged);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    Main* again = open(Kestmar::readfile(dir.filePath("Maria.7zi")), dir.filePath("Maria.7zi"));
+    EXPECT_EQ(again->ListCount(), rows);
+    EXPECT_EQ(again->ListIndex(), 1);
+    again->setListIndex(0);
+    EXPECT_EQ(again->CCShown->findChild<SpecialEditField*>("FirstName")->text(), "Maria");
+    EXPECT_FALSE(again->TextHasChanged);
 }
