@@ -78,6 +78,8 @@ TEST_F(OtherNamesTest, AddStoresSortedEntriesForThePerson)
     show<OtherNamesInfo>("OtherNamesInfo");
     window->TextHasChanged = false;
     name("", "", "smith");
+    EXPECT_FALSE(window->TextHasChanged); // the fields under the list store nothing themselves
+    EXPECT_FALSE(window->immigrationinfo.HasKey("ignoreLastName"));
     button("addbutton")->click();
     EXPECT_EQ(group(), QStringList({"Smith||"}));
     EXPECT_EQ(rows(list()), QStringList({"||Smith"}));

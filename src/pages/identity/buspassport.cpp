@@ -1,12 +1,10 @@
 #include "pages/identity/buspassport.h"
 
-#include <cmath>
-
 QStringList BUSPassport::heightRows()
 {
     QStringList rows;
     for (int inches = 18; inches <= 93; ++inches) {
-        const int cm = int(std::lround(inches * 2.54));
+        const int cm = (inches * 254 + 50) / 100; // to the nearest centimetre, halves up
         rows << QStringLiteral("%1 feet %2 inches\t(%3 cm)").arg(inches / 12).arg(inches % 12).arg(cm);
     }
     return rows;
