@@ -1,4 +1,6 @@
+#include "pages/identity/intro.h"
 #include "pages/identity/othernamesinfo.h"
+#include "rules/pagelist/pagelist.h"
 #include "pagetest.h"
 
 #include <QGroupBox>
@@ -194,4 +196,31 @@ TEST_F(OtherNamesTest, OpeningClosesGapsOfOneNumber)
     // A heading click leaves the order as it is.
     list()->header()->sectionClicked(0);
     EXPECT_EQ(rows(list()), QStringList({"||Abe", "||Ng", "||Wu"}));
+}
+
+// With the real page list: answering "Yes" to other names on the identity
+// page offers the other-names page at once, and the names added there stay.
+TEST_F(OtherNamesTest, IdentityPageOffersTheOtherNamesPage)
+{
+    WindowServices::containerListItems = Kestmar::containerListItems;
+    open();
+    show<Intro>("Intro");
+    auto rowOf = [this](const QString& id) {
+        for (int row = 0; row < window->ListCount(); ++row) {
+            if (window->Cell(row, 1) == id)
+                return row;
+        }
+        return -1;
+    };
+    EXPECT_EQ(rowOf("OtherNamesInfo"), -1);
+    choose("HasOtherNames", "Yes");
+    EXPECT_GE(rowOf("OtherNamesInfo"), 0);
+    EXPECT_EQ(window->Cell(window->ListIndex(), 1), "Intro"); // the page shown stays selected
+
+    show<OtherNamesInfo>("OtherNamesInfo");
+    name("Ana", "", "Ruiz");
+    button("addbutton")->click();
+    show<Intro>("Intro");
+    show<OtherNamesInfo>("OtherNamesInfo");
+    EXPECT_EQ(rows(list()), QStringList({"Ana||Ruiz"}));
 }
