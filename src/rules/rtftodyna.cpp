@@ -49,6 +49,9 @@ QString RTFToDyna(const QString& rtf, int regular, int bold, int italic)
     Q_UNUSED(italic) // the advice texts use no italics
     const QString cr(QChar(13));
     QString t = rtf;
+    // Line ends after the final brace (as a saved RTF file has) are no body text.
+    while (!t.isEmpty() && t.back().isSpace())
+        t.chop(1);
 
     // Drop the header groups: everything up to the last brace before the final one.
     while (t.contains(u'}') && t.indexOf(u'}') != t.size() - 1)

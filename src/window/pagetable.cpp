@@ -3,6 +3,8 @@
 #include "pages/identity/buspassport.h"
 #include "pages/identity/intro.h"
 #include "pages/identity/othernamesinfo.h"
+#include "pages/toolbar/advice.h"
+#include "pages/toolbar/formspage.h"
 #include "window/containercontrol.h"
 #include "window/main.h"
 
@@ -93,8 +95,8 @@ struct ToolbarEntry {
 const std::vector<ToolbarEntry>& toolbarPages()
 {
     static const std::vector<ToolbarEntry> table{
-        {"Forms", "Forms", nullptr},
-        {"Advice", "Advice", nullptr},
+        {"Forms", "Forms", make<FormsPage>},
+        {"Advice", "Advice", make<Advice>},
         {"Family", "Family", nullptr},
     };
     return table;

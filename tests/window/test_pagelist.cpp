@@ -359,6 +359,8 @@ TEST_F(PageListTest, ToolbarSwitchesBetweenInterviewAndToolbarPages)
     EXPECT_EQ(anchors, (QStringList{"index_advice", "index_parentinfo", "index_intro"}));
 
     // Verify marks the rows while pushed and removes the marks when released.
+    // (The Advice page's analysis of this unfinished case left it pushed.)
+    w->setVerifyPushed(false);
     bar->Verify->trigger();
     EXPECT_TRUE(w->verifyPushed());
     EXPECT_FALSE(w->RowPicture(4).isNull());
