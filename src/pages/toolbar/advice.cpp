@@ -1,5 +1,6 @@
 #include "pages/toolbar/advice.h"
 
+#include "case/fixedstrings.h"
 #include "pages/toolbar/pageanalysis.h"
 #include "pages/toolbar/rtftext.h"
 #include "resources/resources.h"
@@ -26,6 +27,9 @@ const QSize kAdvicePageSize{760, 500};
 Advice::Advice() : ContainerControl(kAdvicePageSize)
 {
     setFocusPolicy(Qt::NoFocus);
+    QFont main(fixedstrings::MainTextFont());
+    main.setPixelSize(fixedstrings::MainTextSize());
+    setFont(main);
     buildControls({
         {"gAdviceBrief", "SpecialGroupBox", 20, 14, 570, 150, {.caption = "How Does ^0^'s Case Look?"}},
         {"ShortAdvice", "StaticText", 40, 46, 530, 103, {.multiline = true, .group = "gAdviceBrief"}},
@@ -55,8 +59,8 @@ Advice::Advice() : ContainerControl(kAdvicePageSize)
 
     auto* notice = findChild<QLabel*>(QStringLiteral("sHelpAdvice"));
     notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont small = notice->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    QFont small(fixedstrings::SmallTextFont());
+    small.setPixelSize(fixedstrings::SmallTextSize());
     notice->setFont(small);
 
     printAdvice_ = findChild<QLabel*>(QStringLiteral("PrintAdvice"));

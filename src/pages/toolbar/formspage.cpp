@@ -77,6 +77,9 @@ void FormsPage::keyPressEvent(QKeyEvent* event)
 FormsPage::FormsPage() : ContainerControl(kFormsPageSize)
 {
     setFocusPolicy(Qt::NoFocus);
+    QFont main(fixedstrings::MainTextFont());
+    main.setPixelSize(fixedstrings::MainTextSize());
+    setFont(main);
     buildControls({
         {"gFormsNeeded", "SpecialGroupBox", 20, 176, 720, 300, {.caption = "Forms Needed:"}},
         {"sFormsNeeded", "SpecialStaticText", 37, 205, 354, 21,
@@ -107,7 +110,7 @@ FormsPage::FormsPage() : ContainerControl(kFormsPageSize)
     });
     for (const char* name : {"sFormsNeededHelp", "sTypeOfAssistanceHelp"}) {
         auto* caption = findChild<QLabel*>(QLatin1String(name));
-        QFont small = caption->font();
+        QFont small(fixedstrings::SmallTextFont());
         small.setPixelSize(fixedstrings::SmallTextSize());
         caption->setFont(small);
     }
