@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -196,8 +197,20 @@ TEST_F(AdvicePageTest, ANewCaseGetsTheRealAnalysisAndSavesIt)
     WindowServices::reset();
     ToolbarPages::reset();
     open(std::nullopt);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The first interview page: the applicant's first name.
+    window->setListIndex(0);
+    auto* firstName = window->CCShown->findChild<QLineEdit*>(QStringLiteral("FirstName"));
+    ASSERT_TRUE(firstName);
+    firstName->setFocus();
+    QTest::keyClicks(firstName, QStringLiteral("Ana"));
+    window->ClearFocus();
+    EXPECT_EQ(window->immigrationinfo.Value(QStringLiteral("FirstName")).text(), "Ana");
+
     auto* page = show<Advice>(&KIToolbar::Advice);
     ASSERT_TRUE(page);
+    EXPECT_EQ(control<QGroupBox>("gAdviceBrief")->title(), "How Does Ana's Case Look?");
     EXPECT_FALSE(control<QLabel>("ShortAdvice")->text().isEmpty());
     EXPECT_FALSE(page->RTFAdvice.isEmpty());
     const QString shown = control<QTextEdit>("Advice")->toPlainText().simplified();
