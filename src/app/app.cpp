@@ -171,10 +171,10 @@ void App::Event_OpenDocument(const QString& file)
         Kestmar::kerror = 2;
     if (Kestmar::kerror != 0 || !record
         || !record->Value(QStringLiteral("DocType")).is(QStringLiteral("US Dovavezurov"))) {
-        Kestmar::MessageSpec spec;
-        spec.message = QStringLiteral("The file is corrupted or cannot be found and can not be opened.");
-        spec.beep = true;
-        Kestmar::ShowMessage(spec);
+        Kestmar::MessageInfo desc;
+        desc.message = QStringLiteral("The file is corrupted or cannot be found and can not be opened.");
+        desc.beep = true;
+        Kestmar::ShowMessage(desc);
         return;
     }
     new Main(std::move(record), path);
@@ -324,12 +324,12 @@ void App::openRecent(const QString& file)
 {
     if (!QFileInfo(file).isFile()) {
         Kestmar::RecentFiles::instance().remove(file);
-        Kestmar::MessageSpec spec;
-        spec.message = QStringLiteral("The file \"%1\" can no longer be found.").arg(QFileInfo(file).fileName());
-        spec.explanation = QStringLiteral("It has been removed from the list of recent files.");
-        spec.icon = Kestmar::MsgIcon::Caution;
-        spec.beep = true;
-        Kestmar::ShowMessage(spec);
+        Kestmar::MessageInfo desc;
+        desc.message = QStringLiteral("The file \"%1\" can no longer be found.").arg(QFileInfo(file).fileName());
+        desc.explanation = QStringLiteral("It has been removed from the list of recent files.");
+        desc.icon = Kestmar::MsgIcon::Caution;
+        desc.beep = true;
+        Kestmar::ShowMessage(desc);
         return;
     }
     OpenDocument(file);

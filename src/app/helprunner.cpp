@@ -52,10 +52,10 @@ QUrl pageUrl(const QString& path, const QString& anchor)
 
 void cannotFind()
 {
-    Kestmar::MessageSpec spec;
-    spec.message = QStringLiteral("Unable to locate the help files.");
-    spec.beep = true;
-    Kestmar::ShowMessage(spec);
+    Kestmar::MessageInfo desc;
+    desc.message = QStringLiteral("Unable to locate the help files.");
+    desc.beep = true;
+    Kestmar::ShowMessage(desc);
 }
 } // namespace
 

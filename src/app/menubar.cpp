@@ -8,18 +8,18 @@
 #include <QMetaObject>
 
 namespace {
-MenuItemSpec make(const char* name, const char* menu, MenuItemKind kind, const char* caption,
+MenuItemDef make(const char* name, const char* menu, MenuItemKind kind, const char* caption,
                   bool autoEnable = true, QKeySequence shortcut = {})
 {
-    return MenuItemSpec{QString::fromLatin1(name), QString::fromLatin1(menu), kind,
+    return MenuItemDef{QString::fromLatin1(name), QString::fromLatin1(menu), kind,
                         QString::fromLatin1(caption), shortcut, autoEnable};
 }
 } // namespace
 
-const QList<MenuItemSpec>& KIMenuBar::items()
+const QList<MenuItemDef>& KIMenuBar::items()
 {
     using K = MenuItemKind;
-    static const QList<MenuItemSpec> table{
+    static const QList<MenuItemDef> table{
         make("FileMenu", "FileMenu", K::MenuItem, "&File"),
         make("FileNewApplication", "FileMenu", K::MenuItem, "&New Application", true, QKeySequence::New),
         make("FileOpen", "FileMenu", K::MenuItem, "&Open...", true, QKeySequence::Open),
@@ -55,9 +55,9 @@ const QList<MenuItemSpec>& KIMenuBar::items()
     return table;
 }
 
-const MenuItemSpec* KIMenuBar::spec(const QString& name)
+const MenuItemDef* KIMenuBar::desc(const QString& name)
 {
-    for (const MenuItemSpec& s : items()) {
+    for (const MenuItemDef& s : items()) {
         if (s.name.compare(name, Qt::CaseInsensitive) == 0)
             return &s;
     }
@@ -79,7 +79,7 @@ void KIMenuBar::build()
 {
     recent_ = new QMenu;
     recent_->setObjectName(QStringLiteral("FileOpenRecentMenu"));
-    for (const MenuItemSpec& s : items()) {
+    for (const MenuItemDef& s : items()) {
         auto* action = new QAction(s.caption, this);
         action->setObjectName(s.name);
         action->setSeparator(s.isSeparator());
@@ -106,7 +106,7 @@ void KIMenuBar::build()
         actions_.insert(s.name.toLower(), action);
     }
     // Each menu gets its items; the enabling is recomputed before it shows.
-    for (const MenuItemSpec& s : items()) {
+    for (const MenuItemDef& s : items()) {
         if (s.isTitle())
             continue;
         QMenu* menu = item(s.menu)->menu();
@@ -200,7 +200,7 @@ bool KIMenuBar::platformCommand(const QString& itemName)
 
 void KIMenuBar::updateEnabling(QWidget* front)
 {
-    for (const MenuItemSpec& s : items())
+    for (const MenuItemDef& s : items())
         item(s.name)->setEnabled(s.autoEnable);
     // Open Recent is usable whenever it lists a file.
     item(QStringLiteral("FileOpenRecent"))->setEnabled(!recent_->actions().isEmpty());

@@ -21,7 +21,7 @@ class QWidget;
 
 enum class MenuItemKind { MenuItem, AppleMenuItem, PrefsMenuItem, QuitMenuItem };
 
-struct MenuItemSpec {
+struct MenuItemDef {
     QString name;
     QString menu;     // the title item of its menu: "FileMenu", "EditMenu" or "HelpMenu"
     MenuItemKind kind;
@@ -51,8 +51,8 @@ public:
     // The one menu bar, made on first use.
     static KIMenuBar& instance();
     // The items, menu by menu, each menu's title item first.
-    static const QList<MenuItemSpec>& items();
-    static const MenuItemSpec* spec(const QString& name);
+    static const QList<MenuItemDef>& items();
+    static const MenuItemDef* desc(const QString& name);
 
     // The item of that name (compared without regard to case), or null.
     QAction* item(const QString& name) const;

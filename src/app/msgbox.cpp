@@ -21,25 +21,25 @@ ModalHandler& modalHandler()
     return handler;
 }
 
-MsgButton showReal(const MessageSpec& spec)
+MsgButton showReal(const MessageInfo& desc)
 {
     QMessageBox box(QApplication::activeWindow());
-    switch (spec.icon) {
+    switch (desc.icon) {
     case MsgIcon::Note: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::Caution: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
     }
     box.setWindowTitle(QApplication::applicationName());
-    box.setText(spec.message);
-    if (!spec.explanation.isEmpty())
-        box.setInformativeText(spec.explanation);
-    QAbstractButton* action = box.addButton(spec.actionButton, QMessageBox::AcceptRole);
+    box.setText(desc.message);
+    if (!desc.explanation.isEmpty())
+        box.setInformativeText(desc.explanation);
+    QAbstractButton* action = box.addButton(desc.actionButton, QMessageBox::AcceptRole);
     QAbstractButton* cancel = nullptr;
     QAbstractButton* alternate = nullptr;
-    if (!spec.alternateButton.isEmpty())
-        alternate = box.addButton(spec.alternateButton, QMessageBox::DestructiveRole);
-    if (!spec.cancelButton.isEmpty()) {
-        cancel = box.addButton(spec.cancelButton, QMessageBox::RejectRole);
+    if (!desc.alternateButton.isEmpty())
+        alternate = box.addButton(desc.alternateButton, QMessageBox::DestructiveRole);
+    if (!desc.cancelButton.isEmpty()) {
+        cancel = box.addButton(desc.cancelButton, QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
     }
     box.setDefaultButton(qobject_cast<QPushButton*>(action));
@@ -53,20 +53,20 @@ MsgButton showReal(const MessageSpec& spec)
 }
 } // namespace
 
-MsgButton ShowMessage(const MessageSpec& spec)
+MsgButton ShowMessage(const MessageInfo& desc)
 {
     if (messageHandler())
-        return messageHandler()(spec);
-    if (spec.beep)
+        return messageHandler()(desc);
+    if (desc.beep)
         QApplication::beep();
-    return showReal(spec);
+    return showReal(desc);
 }
 
 void MsgBox(const QString& message)
 {
-    MessageSpec spec;
-    spec.message = message;
-    ShowMessage(spec);
+    MessageInfo desc;
+    desc.message = message;
+    ShowMessage(desc);
 }
 
 int runModal(QDialog& dialog)
@@ -88,9 +88,9 @@ ModalHandler setModalHandler(ModalHandler handler)
 
 MessageCapture::MessageCapture(MsgButton answer) : answer(answer)
 {
-    previousMessages_ = setMessageHandler([this](const MessageSpec& spec) {
-        shown.append(spec);
-        return answerWith ? answerWith(spec) : this->answer;
+    previousMessages_ = setMessageHandler([this](const MessageInfo& desc) {
+        shown.append(desc);
+        return answerWith ? answerWith(desc) : this->answer;
     });
     previousModal_ = setModalHandler([this](QDialog& dialog) {
         ++modalCount;
@@ -107,8 +107,8 @@ MessageCapture::~MessageCapture()
 QStringList MessageCapture::messages() const
 {
     QStringList texts;
-    for (const MessageSpec& spec : shown)
-        texts.append(spec.message);
+    for (const MessageInfo& desc : shown)
+        texts.append(desc.message);
     return texts;
 }
 

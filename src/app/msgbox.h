@@ -16,7 +16,7 @@ enum class MsgIcon { Note, Caution, Stop };
 // button or the alternate button.
 enum class MsgButton { Action, Cancel, Alternate };
 
-struct MessageSpec {
+struct MessageInfo {
     QString message;
     QString explanation;
     MsgIcon icon = MsgIcon::Note;
@@ -27,14 +27,14 @@ struct MessageSpec {
 };
 
 // Shows the message modally and returns the button chosen.
-MsgButton ShowMessage(const MessageSpec& spec);
+MsgButton ShowMessage(const MessageInfo& desc);
 // A plain message with the button "OK".
 void MsgBox(const QString& message);
 
 // Runs the dialog modally and returns its result code (QDialog::exec()).
 int runModal(QDialog& dialog);
 
-using MessageHandler = std::function<MsgButton(const MessageSpec&)>;
+using MessageHandler = std::function<MsgButton(const MessageInfo&)>;
 using ModalHandler = std::function<int(QDialog&)>;
 // Replace how messages and modal windows are shown; an empty handler restores
 // the real dialogs. Each returns the handler it replaces.
@@ -51,9 +51,9 @@ public:
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
-    QList<MessageSpec> shown;
+    QList<MessageInfo> shown;
     MsgButton answer;
-    std::function<MsgButton(const MessageSpec&)> answerWith;
+    std::function<MsgButton(const MessageInfo&)> answerWith;
     std::function<int(QDialog&)> onModal;
     int modalCount = 0;
 

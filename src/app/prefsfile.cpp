@@ -80,10 +80,10 @@ void saveprefs()
     if (!QFileInfo(prefsFolder()).isDir())
         return;
     if (writefile(prefsFilePath(), kprefs()) != 0) {
-        MessageSpec spec;
-        spec.message = QStringLiteral("Preferences could not be saved due to an error.");
-        spec.icon = MsgIcon::Caution;
-        ShowMessage(spec);
+        MessageInfo desc;
+        desc.message = QStringLiteral("Preferences could not be saved due to an error.");
+        desc.icon = MsgIcon::Caution;
+        ShowMessage(desc);
     }
 }
 

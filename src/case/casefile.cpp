@@ -406,12 +406,12 @@ std::optional<Dictionary> readfile(const QString& filePath, const QByteArray& te
                 kerror = 2;
                 return std::nullopt;
             }
-            // Read in pieces: a device that never ends (or a huge file) stops at the cap.
+            // Read in chunks: a device that never ends (or a huge file) stops at the cap.
             while (!file.atEnd() && data.size() <= kMaxCaseFileSize) {
-                const QByteArray piece = file.read(1 << 20);
-                if (piece.isEmpty())
+                const QByteArray chunk = file.read(1 << 20);
+                if (chunk.isEmpty())
                     break;
-                data += piece;
+                data += chunk;
             }
             if (data.size() > kMaxCaseFileSize || file.error() != QFileDevice::NoError) {
                 kerror = 2;

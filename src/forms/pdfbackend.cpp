@@ -89,7 +89,7 @@ void stamp(QPDF& out, QPDFPageObjectHelper page, QPDFObjectHandle form, int seri
 
 } // namespace
 
-bool write(const OutputSpec& spec, std::string& out, std::string& error)
+bool write(const OutputInfo& desc, std::string& out, std::string& error)
 {
     try {
         QPDF pdf;
@@ -99,7 +99,7 @@ bool write(const OutputSpec& spec, std::string& out, std::string& error)
 
         std::map<int, QPDFObjectHandle> overlayForms;
         int serial = 0;
-        for (const PageSpec& p : spec.pages) {
+        for (const PageFormat& p : desc.pages) {
             if (p.source && p.index >= 0 && p.index < pageCount(*p.source)) {
                 // A shallow copy per use, so a page imported twice becomes two pages.
                 QPDFPageObjectHelper copy = p.source->pages[p.index].shallowCopyPage();
@@ -113,11 +113,11 @@ bool write(const OutputSpec& spec, std::string& out, std::string& error)
                 page.replaceKey("/Contents", pdf.makeIndirectObject(QPDFObjectHandle::newStream(&pdf, "")));
                 pages.addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
             }
-            if (p.overlay >= 0 && spec.overlay && p.overlay < pageCount(*spec.overlay)) {
+            if (p.overlay >= 0 && desc.overlay && p.overlay < pageCount(*desc.overlay)) {
                 QPDFObjectHandle form;
                 auto found = overlayForms.find(p.overlay);
                 if (found == overlayForms.end()) {
-                    QPDFObjectHandle foreign = spec.overlay->pages[p.overlay].getFormXObjectForPage();
+                    QPDFObjectHandle foreign = desc.overlay->pages[p.overlay].getFormXObjectForPage();
                     form = pdf.copyForeignObject(foreign);
                     overlayForms.emplace(p.overlay, form);
                 } else {
@@ -128,9 +128,9 @@ bool write(const OutputSpec& spec, std::string& out, std::string& error)
             }
         }
 
-        if (!spec.info.empty()) {
+        if (!desc.info.empty()) {
             QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
-            for (const auto& [key, value] : spec.info)
+            for (const auto& [key, value] : desc.info)
                 info.replaceKey(key, QPDFObjectHandle::newUnicodeString(value));
             pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
         }
@@ -139,8 +139,8 @@ bool write(const OutputSpec& spec, std::string& out, std::string& error)
         writer.setOutputMemory();
         writer.setStaticID(false);
         writer.setObjectStreamMode(qpdf_o_preserve);
-        if (!spec.minimumVersion.empty())
-            writer.setMinimumPDFVersion(spec.minimumVersion);
+        if (!desc.minimumVersion.empty())
+            writer.setMinimumPDFVersion(desc.minimumVersion);
         writer.write();
         auto buffer = writer.getBufferSharedPointer();
         out.assign(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());

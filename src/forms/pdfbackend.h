@@ -25,21 +25,21 @@ PageBox pageBox(const Source& source, int index);
 // One page of the output, in order: a page of a source (index >= 0) or a blank
 // page of the given size (source null). `overlay` is the index of the page of
 // the overlay PDF that is stamped over it, or -1.
-struct PageSpec {
+struct PageFormat {
     std::shared_ptr<Source> source;
     int index = -1;
     PageBox box;
     int overlay = -1;
 };
 
-struct OutputSpec {
-    std::vector<PageSpec> pages;
+struct OutputInfo {
+    std::vector<PageFormat> pages;
     std::shared_ptr<Source> overlay;                        // may be null
     std::vector<std::pair<std::string, std::string>> info;  // "/Title", UTF-8 text
     std::string minimumVersion;                             // "1.4"; empty: as needed
 };
 
 // Builds the output file into `out`. Returns false and sets `error` on failure.
-bool write(const OutputSpec& spec, std::string& out, std::string& error);
+bool write(const OutputInfo& desc, std::string& out, std::string& error);
 
 } // namespace pdfbackend

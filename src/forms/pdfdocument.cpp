@@ -29,22 +29,22 @@ namespace {
 // font sizes keep a precision of 0.05 pt.
 constexpr double kUnit = 20.0;
 
-struct FontSpec {
+struct FontChoice {
     QString family;
     int style = 0;
     double size = 10;
 };
 
-QFont makeFont(const FontSpec& spec, double size)
+QFont makeFont(const FontChoice& desc, double size)
 {
-    QFont font(spec.family);
+    QFont font(desc.family);
     font.setPixelSize(qMax(1, qRound(size * kUnit)));
-    const int weight = (spec.style >> 20) & 0x3FF;
+    const int weight = (desc.style >> 20) & 0x3FF;
     if (weight > 0)
         font.setWeight(QFont::Weight(qBound(1, weight, 1000)));
-    font.setItalic(spec.style & PdfDocument::StyleItalic);
-    font.setUnderline(spec.style & PdfDocument::StyleUnderline);
-    font.setStrikeOut(spec.style & PdfDocument::StyleStrikeOut);
+    font.setItalic(desc.style & PdfDocument::StyleItalic);
+    font.setUnderline(desc.style & PdfDocument::StyleUnderline);
+    font.setStrikeOut(desc.style & PdfDocument::StyleStrikeOut);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -81,7 +81,7 @@ struct Field {
     QString name;
     QRectF rect;
     bool multiLine = false;
-    FontSpec font;
+    FontChoice font;
     double size = 10; // 0: fitted
     double border = 1;
     QString value;
@@ -350,7 +350,7 @@ struct PdfDocument::Private {
     std::vector<std::shared_ptr<Page>> pages;
     std::shared_ptr<Page> current;
     std::shared_ptr<pdfbackend::Source> importSource;
-    std::vector<FontSpec> fonts;
+    std::vector<FontChoice> fonts;
     int currentFont = -1;
     double tabLen = 36;
     double leading = 0;
@@ -363,11 +363,11 @@ struct PdfDocument::Private {
     QString version;
     std::unique_ptr<QSaveFile> output;
 
-    FontSpec currentSpec() const
+    FontChoice currentChoice() const
     {
         if (currentFont >= 0)
             return fonts[currentFont];
-        return FontSpec{QStringLiteral("Helvetica"), 0, 10};
+        return FontChoice{QStringLiteral("Helvetica"), 0, 10};
     }
     int pageNumber(const std::shared_ptr<Page>& page) const
     {
@@ -535,21 +535,21 @@ int PdfDocument::SetFont(const QString& family, int style, double size, bool, in
         return -1;
     }
     for (size_t i = 0; i < d->fonts.size(); ++i) {
-        const FontSpec& f = d->fonts[i];
+        const FontChoice& f = d->fonts[i];
         if (f.family == family && f.style == style && f.size == size) {
             d->currentFont = int(i);
             return d->currentFont;
         }
     }
-    d->fonts.push_back(FontSpec{family, style, size});
+    d->fonts.push_back(FontChoice{family, style, size});
     d->currentFont = int(d->fonts.size()) - 1;
     return d->currentFont;
 }
 
 double PdfDocument::GetTextWidth(const QString& text)
 {
-    const FontSpec spec = d->currentSpec();
-    return QFontMetricsF(makeFont(spec, spec.size)).horizontalAdvance(text) / kUnit;
+    const FontChoice desc = d->currentChoice();
+    return QFontMetricsF(makeFont(desc, desc.size)).horizontalAdvance(text) / kUnit;
 }
 
 bool PdfDocument::SetTabLen(int length)
@@ -611,16 +611,16 @@ bool PdfDocument::WriteFText(int align, const QString& text)
         QString plain;
         QList<QTextLayout::FormatRange> formats;
         for (const Run& run : para.runs) {
-            const FontSpec& spec = d->fonts[run.font];
+            const FontChoice& desc = d->fonts[run.font];
             QTextCharFormat format;
-            format.setFont(makeFont(spec, spec.size), QTextCharFormat::FontPropertiesAll);
-            format.setFontUnderline(run.underline || (spec.style & StyleUnderline));
+            format.setFont(makeFont(desc, desc.size), QTextCharFormat::FontPropertiesAll);
+            format.setFontUnderline(run.underline || (desc.style & StyleUnderline));
             format.setForeground(run.colour);
             formats.append(QTextLayout::FormatRange{int(plain.size()), int(run.text.size()), format});
             plain += run.text;
         }
-        const FontSpec& firstSpec = d->fonts[para.runs.empty() ? d->currentFont : para.runs.front().font];
-        const QFont baseFont = makeFont(firstSpec, firstSpec.size);
+        const FontChoice& firstChoice = d->fonts[para.runs.empty() ? d->currentFont : para.runs.front().font];
+        const QFont baseFont = makeFont(firstChoice, firstChoice.size);
 
         double indent = 0;
         std::shared_ptr<QTextLayout> label;
@@ -633,7 +633,7 @@ bool PdfDocument::WriteFText(int align, const QString& text)
                                  d->tabLen * kUnit);
         // Every paragraph ends the line; an empty one is an empty line of its font.
         d->currentFont = para.runs.empty() ? d->currentFont : para.runs.back().font;
-        const double ascent = 0.8 * firstSpec.size * kUnit;
+        const double ascent = 0.8 * firstChoice.size * kUnit;
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             // Lines are set on typographic metrics of the paragraph's font: the
@@ -651,7 +651,7 @@ bool PdfDocument::WriteFText(int align, const QString& text)
                     label, 0, QPointF(rect.x() + para.listIndent * kUnit, rect.y() + y + ascent - label->lineAt(0).ascent()),
                     QRectF()});
             pageHasLine = true;
-            y += leading > 0 ? leading : 1.2 * firstSpec.size * kUnit;
+            y += leading > 0 ? leading : 1.2 * firstChoice.size * kUnit;
         }
     }
     return true;
@@ -692,7 +692,7 @@ int PdfDocument::CreateTextField(const QString& name, int, bool multiLine, int, 
     f.name = name;
     f.rect = QRectF(x, y, width, height);
     f.multiLine = multiLine;
-    f.font = d->currentSpec();
+    f.font = d->currentChoice();
     f.size = f.font.size;
     d->fields.push_back(f);
     return int(d->fields.size()) - 1;
@@ -844,7 +844,7 @@ bool PdfDocument::CloseFile()
     }
     FlattenForm();
 
-    pdfbackend::OutputSpec spec;
+    pdfbackend::OutputInfo desc;
     QByteArray overlayData;
     {
         QBuffer buffer(&overlayData);
@@ -855,7 +855,7 @@ bool PdfDocument::CloseFile()
         QPainter painter;
         int overlayPages = 0;
         for (const auto& page : d->pages) {
-            pdfbackend::PageSpec ps;
+            pdfbackend::PageFormat ps;
             ps.source = page->source;
             ps.index = page->index;
             ps.box = pdfbackend::PageBox{page->size.width(), page->size.height()};
@@ -884,25 +884,25 @@ bool PdfDocument::CloseFile()
                 }
                 ps.overlay = overlayPages++;
             }
-            spec.pages.push_back(ps);
+            desc.pages.push_back(ps);
         }
         if (overlayPages > 0)
             painter.end();
     }
     std::string error;
     if (!overlayData.isEmpty()) {
-        spec.overlay = pdfbackend::open(overlayData.toStdString(), error);
-        if (!spec.overlay) {
+        desc.overlay = pdfbackend::open(overlayData.toStdString(), error);
+        if (!desc.overlay) {
             reportError(ErrFatal, QStringLiteral("CloseFile: page content: %1").arg(QString::fromStdString(error)));
             return false;
         }
     }
     for (auto it = d->info.cbegin(); it != d->info.cend(); ++it)
-        spec.info.emplace_back(kInfoKeys[it.key()], it.value().toStdString());
-    spec.minimumVersion = d->version.toStdString();
+        desc.info.emplace_back(kInfoKeys[it.key()], it.value().toStdString());
+    desc.minimumVersion = d->version.toStdString();
 
     std::string out;
-    if (!pdfbackend::write(spec, out, error)) {
+    if (!pdfbackend::write(desc, out, error)) {
         reportError(ErrFatal, QStringLiteral("CloseFile: %1").arg(QString::fromStdString(error)));
         d->output->cancelWriting();
         d->output.reset();

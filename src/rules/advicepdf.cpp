@@ -156,7 +156,7 @@ void SaveOrPrint(const QString& name, const QString& text)
         PrintPDF(file, true);
         return;
     }
-    MessageSpec saved;
+    MessageInfo saved;
     saved.message = QStringLiteral("PDF file saved successfully.");
     saved.icon = MsgIcon::Note;
     saved.actionButton = QStringLiteral("Open PDF File");

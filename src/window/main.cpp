@@ -682,7 +682,7 @@ void Main::SaveFile(const QString& defaultname, bool saveas)
     Dictionary written = immigrationinfo;
     written.SetValue(kTheState, state);
     if (Kestmar::writefile(target, written) != 0) {
-        Kestmar::MessageSpec failure;
+        Kestmar::MessageInfo failure;
         failure.message = QStringLiteral("There was an error while trying to save the file.");
         failure.icon = Kestmar::MsgIcon::Caution;
         failure.beep = true;
@@ -705,7 +705,7 @@ bool Main::Event_CancelClose(bool)
     for (;;) {
         if (!TextHasChanged)
             return false;
-        Kestmar::MessageSpec prompt;
+        Kestmar::MessageInfo prompt;
         prompt.message = QStringLiteral("Do you want to save changes to this document before closing?");
         prompt.explanation = QStringLiteral("If you don't save, your changes will be lost. ");
         prompt.icon = Kestmar::MsgIcon::Caution;
@@ -799,7 +799,7 @@ bool Main::_FileReverttoSaved_Action()
 {
     if (Document.isEmpty())
         return false;
-    Kestmar::MessageSpec prompt;
+    Kestmar::MessageInfo prompt;
     prompt.message = QStringLiteral("Do you want to revert to the last version saved?");
     prompt.explanation = QStringLiteral("Any unsaved changes will be lost. ");
     prompt.icon = Kestmar::MsgIcon::Caution;

@@ -37,7 +37,7 @@ TEST_F(MenuTest, ItemsKindsAndAutomaticEnabling)
         {"HelpCheckStatusofpendingcase", K::AppleMenuItem, true},
         {"HelpFindCivilSurgeon", K::AppleMenuItem, true}, {"UntitledSeparator2", K::AppleMenuItem, true},
     };
-    const QList<MenuItemSpec>& items = KIMenuBar::items();
+    const QList<MenuItemDef>& items = KIMenuBar::items();
     ASSERT_EQ(items.size(), 31);
     for (int i = 0; i < 31; ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -47,10 +47,10 @@ TEST_F(MenuTest, ItemsKindsAndAutomaticEnabling)
         EXPECT_EQ(items[i].isSeparator(), items[i].name.startsWith("Untitled"));
         EXPECT_EQ(items[i].isSeparator(), items[i].caption.isEmpty());
     }
-    EXPECT_EQ(KIMenuBar::spec("EditUndo")->caption, "&Undo");
-    EXPECT_EQ(KIMenuBar::spec("EditUndo")->shortcut, QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(KIMenuBar::spec("HelpCheckStatusofpendingcase")->caption, "Check &Status of Pending Case...");
-    EXPECT_EQ(KIMenuBar::spec("HelpFindCivilSurgeon")->caption, "Find &Civil Surgeon...");
+    EXPECT_EQ(KIMenuBar::desc("EditUndo")->caption, "&Undo");
+    EXPECT_EQ(KIMenuBar::desc("EditUndo")->shortcut, QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(KIMenuBar::desc("HelpCheckStatusofpendingcase")->caption, "Check &Status of Pending Case...");
+    EXPECT_EQ(KIMenuBar::desc("HelpFindCivilSurgeon")->caption, "Find &Civil Surgeon...");
 }
 
 TEST_F(MenuTest, WindowShowsTheSharedItemsInMenuOrder)
@@ -66,7 +66,7 @@ TEST_F(MenuTest, WindowShowsTheSharedItemsInMenuOrder)
             names.append(item->objectName());
     }
     QStringList expected;
-    for (const MenuItemSpec& s : KIMenuBar::items())
+    for (const MenuItemDef& s : KIMenuBar::items())
         expected.append(s.name);
     EXPECT_EQ(names, expected);
     EXPECT_EQ(KIMenuBar::instance().item("filesave"), KIMenuBar::instance().item("FileSave"));

@@ -45,9 +45,9 @@ protected:
             dialog->selectFile(saveAs);
             return int(QDialog::Accepted);
         };
-        capture.answerWith = [](const Kestmar::MessageSpec& spec) {
+        capture.answerWith = [](const Kestmar::MessageInfo& desc) {
             // "Open PDF File" would start a viewer: answer "OK".
-            return spec.alternateButton.isEmpty() ? Kestmar::MsgButton::Action : Kestmar::MsgButton::Alternate;
+            return desc.alternateButton.isEmpty() ? Kestmar::MsgButton::Action : Kestmar::MsgButton::Alternate;
         };
         tempFiles = Kestmar::TempFiles;
         printCommand = Kestmar::PrintCommand();

@@ -169,7 +169,7 @@ TEST_F(SavingTest, ClosePromptAnswers)
 
     // Save, the dialog cancelled: asked again; then Don't Save closes without writing.
     int asked = 0;
-    messages.answerWith = [&](const Kestmar::MessageSpec&) {
+    messages.answerWith = [&](const Kestmar::MessageInfo&) {
         return ++asked == 1 ? Kestmar::MsgButton::Action : Kestmar::MsgButton::Alternate;
     };
     nextSavePath.clear();

@@ -344,7 +344,7 @@ void FormsPage::CreateForms_Action()
     QGuiApplication::restoreOverrideCursor();
 
     if (result.failed) {
-        Kestmar::MessageSpec error;
+        Kestmar::MessageInfo error;
         error.message = QStringLiteral("An error occured while creating the pdf file.");
         error.icon = Kestmar::MsgIcon::Stop;
         if (!result.failedDocuments.isEmpty())
@@ -359,7 +359,7 @@ void FormsPage::CreateForms_Action()
         Kestmar::PrintPDF(file, true);
         return;
     }
-    Kestmar::MessageSpec saved;
+    Kestmar::MessageInfo saved;
     saved.message = QStringLiteral("PDF file saved successfully.");
     saved.icon = Kestmar::MsgIcon::Note;
     saved.actionButton = QStringLiteral("Open PDF File");

@@ -48,7 +48,7 @@ private:
     bool isNonResident() const; // status neither "LPR", "USC" nor "USN" (empty included)
     bool statusIs(const char* v) const { return is(QStringLiteral("DovavezurovStatus"), v); }
 
-    // ---- caption pieces and look-ups
+    // ---- caption parts and look-ups
     QString possessive(const QString& person) const; // "^1^" capitalised + "'s "
     QString relation(const QString& person) const;   // "^4^" capitalised
     QString folderCaption(const QString& person) const;
@@ -77,11 +77,11 @@ private:
     // The whole block for one folder.
     void sponsorship(Folder kind, const QString& person, const QString& rowPerson, const QString& possessive,
                      const QString& record);
-    // Its first piece: affidavit rows, the household-member alternative, and
+    // Its first part: affidavit rows, the household-member alternative, and
     // the joint sponsor mode decided from the affidavit rules.
     JointMode sponsorshipAffidavit(Folder kind, const QString& person, const QString& rowPerson,
                                    const QString& possessive, const QString& record);
-    // Its second piece: the joint sponsor rows and the joint sponsor spouse rows.
+    // Its second part: the joint sponsor rows and the joint sponsor spouse rows.
     void sponsorshipJoint(const QString& person, JointMode mode);
     bool householdMember(Folder kind) const;
 
