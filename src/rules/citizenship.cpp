@@ -252,8 +252,13 @@ private:
             return claim ? Citizenship::Claim : Citizenship::None;
         }
         // Former INA 321 (and former 320), for those 18 before 27 February 2001.
+        // The former law derived citizenship only from a parent's
+        // naturalization: a parent who was a citizen from birth passes
+        // nothing on alone, and two such parents pass nothing on together.
         const auto f = legalForDerivation(father_) ? derivationDay(father_, *since) : std::nullopt;
         const auto m = derivationDay(mother_, *since);
+        const bool fNaturalized = f && !father_.sinceBirth;
+        const bool mNaturalized = m && !mother_.sinceBirth;
         const bool adoptive = (f && father_.adoptive) || (m && mother_.adoptive);
         auto diedBefore18 = [&](const Parent& p) {
             return p.deceased && (!p.deceasedOn.isValid() || p.deceasedOn < adult_);
@@ -262,11 +267,11 @@ private:
         const bool paternityNotEstablished =
             !wedlock_ && legitimated_ != QLatin1String("2") && legitimated_ != QLatin1String("3")
             && legitimated_ != QLatin1String("4");
-        bool derived = (f && m)                                                           // both parents
-                       || (f && diedBefore18(mother_)) || (m && diedBefore18(father_))  // the surviving parent
-                       || (f && separated && hasCustody(father_) && !is("Custody", "2"))
-                       || (m && separated && hasCustody(mother_) && !is("Custody", "2"))
-                       || (m && paternityNotEstablished);                                 // the unwed mother
+        bool derived = (f && m && (fNaturalized || mNaturalized))                         // both parents
+                       || (fNaturalized && diedBefore18(mother_)) || (mNaturalized && diedBefore18(father_))
+                       || (fNaturalized && separated && hasCustody(father_) && !is("Custody", "2"))
+                       || (mNaturalized && separated && hasCustody(mother_) && !is("Custody", "2"))
+                       || (mNaturalized && paternityNotEstablished);                      // the unwed mother
         if (!derived)
             return Citizenship::None;
         if (adoptive || adult_ < kInaInForce)

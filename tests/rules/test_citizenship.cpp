@@ -229,6 +229,15 @@ TEST(USCitizenshipCheck, DerivationAfterBirth)
          3},
         {"former law: unwed mother, paternity not established",
          older + kOutOfWedlock + citizen("mother", "3", QDate(1985, 1, 1)), 1, 3},
+        // The former law passed citizenship on only through a parent's naturalization.
+        {"former law: the surviving parent a citizen from birth",
+         older + citizen("mother", "1") + Pairs{{"father-Deceased", "1"}}, 0, 0},
+        {"former law: custody with a parent who is a citizen from birth",
+         older + citizen("mother", "0") + Pairs{{"ParentsMarriageStatus", "1"}, {"Custody", "1"}}, 0, 0},
+        {"former law: unwed mother a citizen from birth", older + kOutOfWedlock + citizen("mother", "1"), 0, 0},
+        {"former law: both parents citizens from birth", older + citizen("mother", "1") + citizen("father", "0"), 0, 0},
+        {"former law: a citizen father from birth, the mother naturalized",
+         older + citizen("father", "0") + citizen("mother", "3", QDate(1985, 1, 1)), 1, 3},
         {"former law, 18 before 24 December 1952: a claim",
          older + Pairs{{"DOB", QDate(1930, 1, 1)}, {"LPRDate", QDate(1935, 1, 1)}}
              + citizen("mother", "3", QDate(1940, 1, 1)) + citizen("father", "3", QDate(1940, 1, 1)),
