@@ -74,6 +74,24 @@ Dictionary joint(std::initializer_list<std::pair<QString, CaseValue>> more)
     return info;
 }
 
+// Eleven children, of whom child 1 and child 10 are adult citizens; only
+// child 10 (adopted) can petition, so only his folder has petition rows.
+Dictionary elevenChildren()
+{
+    Dictionary info = record({{"firstname", "Rosa"}, {"DovavezurovStatus", "EWI"}, {"DOB", QDate(1960, 4, 4)}});
+    for (int n = 0; n <= 10; ++n)
+        info.SetValue(QStringLiteral("Child %1-Unique").arg(n), QStringLiteral("c%1").arg(n));
+    for (const char* p : {"Child 1", "Child 10"}) {
+        info.SetValue(QLatin1String(p) + "-DovavezurovStatus", "USC");
+        info.SetValue(QLatin1String(p) + "-DOB", QDate(1990, 1, 1));
+    }
+    info.SetValue("Child 1-FirstName", "Leo");
+    info.SetValue("Child 1-TypeOfChild", "0"); // the beneficiary's gender unanswered: no record
+    info.SetValue("Child 10-FirstName", "Max");
+    info.SetValue("Child 10-TypeOfChild", "3");
+    return info;
+}
+
 TEST_F(PageList, Outlines)
 {
     const std::vector<Case> cases = {
@@ -493,6 +511,33 @@ Karl (Nadia's Husband) | Intro_Spouse 0
   Joint Sponsor Spouse Income | AffOfSupportFinances_Spouse 0-Joint 0-Spouse 0
 Nadia's Children | BChildrenInfo
 )"},
+        {"eleven children: child 1 never takes the record of child 10", elevenChildren(),
+         R"(Intro About Beneficiary | Intro
+Present Dovavezurov Status | BDovavezurovStatus
+Residence History | ResidenceInfo
+Employment History | EmploymentInfo
+Assets and Income | AffOfSupportFinances
+Affiliations | BAffiliations
+Non-Immigrant Alien Info | BNonResidentInfo
+Languages & Military Service | BLangAndMil
+Immigrant Visa Questions | BDS230QA
+Rosa's Father | Intro_father
+  Rosa's Father's Personal Info | ParentInfo_father
+  Rosa's Father's Address | ContactInfo_father-Previous Address 0
+Rosa's Mother | Intro_mother
+  Rosa's Mother's Personal Info | ParentInfo_mother
+  Rosa's Mother's Address | ContactInfo_mother-Previous Address 0
+Rosa's Marital History | BMarriageInfo
+Rosa's Children | BChildrenInfo
+Leo (Rosa's Child) | Intro_Child 1
+  Leo's Personal Info | ChildInfo_Child 1
+  Leo's Address | ContactInfo_Child 1-Previous Address 0
+Max (Rosa's Child) | Intro_Child 10
+  Max's Personal Info | ChildInfo_Child 10
+  Max's Address | ContactInfo_Child 10-Previous Address 0
+  Max's US citizenship | USCitizenship_Child 10
+  Max's Immigrant Petition | FiledI130_Child 10
+)"},
     };
 
     // The spouse's folder alone, for the variants of the joint sponsor rows.
@@ -545,6 +590,46 @@ Nadia's Children | BChildrenInfo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(outline(Kestmar::containerListItems(c.info)), std::string(c.expected));
+    }
+}
+
+// The conditional card: a span from "LPRDate" to "LPRExpirydate" under 2.5
+// years of 365.2422 days (913 days pass, 914 fail) brings the removal of
+// conditions and the good-faith marriage page instead of naturalization.
+TEST_F(PageList, ConditionalCardSpan)
+{
+    struct Row {
+        const char* name;
+        CaseValue lprDate, expiry;
+        bool removal, goodFaith;
+    };
+    const std::vector<Row> rows = {
+        {"913 days", QDate(2025, 6, 1), QDate(2027, 12, 1), true, true},
+        {"914 days", QDate(2025, 6, 1), QDate(2027, 12, 2), false, false},
+        {"no expiry date, resident for 1.5 years", QDate(2025, 6, 1), CaseValue(), true, true},
+        {"no expiry date, resident for 3 years", QDate(2023, 12, 1), CaseValue(), false, false},
+        {"neither date", CaseValue(), CaseValue(), true, false},
+        // A residence date kept as text is no date to judge the marriage at.
+        {"residence date as text", CaseValue("D/S"), QDate(2027, 6, 1), true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Dictionary info = record({{"DovavezurovStatus", "LPR"},
+                                  {"DOB", QDate(1980, 2, 2)},
+                                  {"LPRCategory", "CR1"},
+                                  {"AppliedI751", "0"},
+                                  {"Spouse 0-Unique", "s0"},
+                                  {"Spouse 0-MarriageStatus", "0"},
+                                  {"Spouse 0-MarriageFromDate", QDate(2020, 1, 1)},
+                                  {"Spouse 0-DovavezurovStatus", "USC"}});
+        if (!r.lprDate.isAbsent())
+            info.SetValue("LPRDate", r.lprDate);
+        if (!r.expiry.isAbsent())
+            info.SetValue("LPRExpirydate", r.expiry);
+        const std::string out = outline(Kestmar::containerListItems(info));
+        EXPECT_EQ(out.find("Removal Of Conditions | BI751Info\n") != std::string::npos, r.removal) << out;
+        EXPECT_EQ(out.find("Naturalization Questions | BN400QA\n") != std::string::npos, !r.removal) << out;
+        EXPECT_EQ(out.find("Good Faith Marriage | BMarriageProof_Spouse 0\n") != std::string::npos, r.goodFaith) << out;
     }
 }
 
