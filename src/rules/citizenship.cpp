@@ -281,8 +281,9 @@ private:
 
     bool otherClaim(bool diplomat) const
     {
-        // Born in the United States to a foreign diplomat, with a citizen parent.
-        if (country_ == QLatin1String("USA") && diplomat && (father_.usc || mother_.usc))
+        // Born in the United States (a territory included) to a foreign
+        // diplomat, with a citizen parent.
+        if (bornInUnitedStates() && diplomat && (father_.usc || mother_.usc))
             return true;
         // Born in a territory before its people became citizens.
         if (bornInTerritoryBeforeCitizenship())

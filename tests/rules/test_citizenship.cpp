@@ -87,6 +87,8 @@ TEST(USCitizenshipCheck, BirthDocumentsAndRenunciation)
         {"diplomat parent, no citizen parent", usBirth + Pairs{{"DiplomatParent", "1"}}, 0, 0},
         {"diplomat parent and a citizen mother", usBirth + Pairs{{"DiplomatParent", "1"}} + citizen("mother"), 2, 0},
         {"Puerto Rico", {{"DOB", QDate(1950, 1, 1)}, {"CountryOfBirth", "PR"}}, 1, 1},
+        {"Puerto Rico, diplomat parent and a citizen mother",
+         Pairs{{"DOB", QDate(1950, 1, 1)}, {"CountryOfBirth", "PR"}, {"DiplomatParent", "1"}} + citizen("mother"), 2, 0},
         {"Puerto Rico before 11 April 1899", {{"DOB", QDate(1899, 4, 10)}, {"CountryOfBirth", "PR"}}, 2, 0},
         {"Virgin Islands on 17 January 1917", {{"DOB", QDate(1917, 1, 17)}, {"CountryOfBirth", "VI"}}, 1, 1},
         {"Northern Marianas on 4 November 1986", {{"DOB", QDate(1986, 11, 4)}, {"CountryOfBirth", "MNP"}}, 1, 1},
