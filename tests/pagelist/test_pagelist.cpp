@@ -593,6 +593,50 @@ Max (Rosa's Child) | Intro_Child 10
     }
 }
 
+// The question pages of a beneficiary who is neither resident, citizen nor
+// national: the bars of a non-immigrant close the immigrant-visa pages, and
+// the adjustment pages follow a non-immigrant or parolee status.
+TEST_F(PageList, NonResidentQuestionPages)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<QString, CaseValue>> answers;
+        QStringList ids; // the top rows from "BNonResidentInfo" up to the parents' folders
+    };
+    const QStringList visaOnly{"BNonResidentInfo", "BLangAndMil", "BDS230QA"};
+    const QStringList adjustment{"BDisabilities", "BI94info", "BI485Info", "BI485QA", "BI485QB"};
+    const std::vector<Row> rows = {
+        {"alien, nothing else", {{"DovavezurovStatus", "ALIEN"}}, visaOnly},
+        {"alien: the bars play no part", {{"DovavezurovStatus", "ALIEN"}, {"TenYearBar", "1"}}, visaOnly},
+        {"no status", {}, visaOnly},
+        {"used a visa without a non-immigrant status", {{"DovavezurovStatus", "EWI"}, {"usedvisa", "1"}}, visaOnly},
+        {"non-immigrant, nothing else", {{"DovavezurovStatus", "niv"}}, visaOnly + adjustment},
+        {"non-immigrant barred, every question yes",
+         {{"DovavezurovStatus", "NIV"}, {"ThreeYearBar", "1"}, {"DS230Q44", "1"}, {"DS230Q41", "1"}, {"BeenToUS", "1"}},
+         QStringList{"BNonResidentInfo", "BLangAndMil", "BImpactOfCrimes"} + adjustment},
+        {"parolee, every question yes",
+         {{"DovavezurovStatus", "PAROLEE"}, {"DS230Q44", "1"}, {"DS230Q41", "1"}, {"BeenToUS", "1"}, {"usedvisa", "1"},
+          {"I94", "1"}},
+         {"BNonResidentInfo", "BLangAndMil", "ContactInfo_Lawyer", "BListOfArrests", "BImpactOfCrimes", "BPresenceInUS",
+          "BDS230QA", "BDisabilities", "BI94info", "BVisaInfo", "BI485Info", "BI485QA", "BI485QB"}},
+        {"visa used, arrival record answered 2", {{"DovavezurovStatus", "NIV"}, {"usedvisa", "1"}, {"I94", "2"}},
+         visaOnly + adjustment},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Dictionary info;
+        for (const auto& [k, v] : r.answers)
+            info.SetValue(k, v);
+        const QStringList items = Kestmar::containerListItems(info);
+        const QStringList captions = items.value(0).split(','), ids = items.value(1).split(',');
+        const qsizetype from = ids.indexOf("BNonResidentInfo"), to = ids.indexOf("Intro_father");
+        ASSERT_GE(from, 0);
+        EXPECT_EQ(ids.mid(from, to - from), r.ids);
+        if (const qsizetype lawyer = ids.indexOf("ContactInfo_Lawyer"); lawyer >= 0)
+            EXPECT_EQ(captions.value(lawyer), "Person Assisting Beneficiary");
+    }
+}
+
 // The conditional card: a span from "LPRDate" to "LPRExpirydate" under 2.5
 // years of 365.2422 days (913 days pass, 914 fail) brings the removal of
 // conditions and the good-faith marriage page instead of naturalization.
