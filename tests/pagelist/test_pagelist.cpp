@@ -637,6 +637,71 @@ TEST_F(PageList, NonResidentQuestionPages)
     }
 }
 
+// The father's folder (the mother's is built by the same steps) and the
+// parents' marriage row before it.
+TEST_F(PageList, ParentFolderRows)
+{
+    using Pairs = std::vector<std::pair<QString, CaseValue>>;
+    struct Row {
+        const char* name;
+        Pairs answers;
+        QStringList children; // the child ids of the father's folder
+        bool marriageRow = false;
+    };
+    const QString personal = "ParentInfo_father", address = "ContactInfo_father-Previous Address 0";
+    const QStringList citizen{"USCitizenship_father", "ParentCitizenship_father"};
+    // A citizen father who can petition for his son of 16 but is not domiciled
+    // here, so no affidavit rows follow.
+    const Pairs petitioner{{"DOB", QDate(2010, 1, 1)},
+                           {"ParentsMarried", "1"},
+                           {"ParentsMarriageFromDate", QDate(2005, 1, 1)},
+                           {"ParentsMarriageStatus", "0"},
+                           {"father-DOB", QDate(1970, 1, 1)},
+                           {"father-DovavezurovStatus", "USC"},
+                           {"father-domicile", "4"}};
+    auto plus = [](Pairs a, const Pairs& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Row> rows = {
+        {"no answers", {}, {personal, address}},
+        {"beneficiary a national: address row", {{"DovavezurovStatus", "USN"}}, {personal, address}},
+        {"beneficiary a resident: no address row", {{"DovavezurovStatus", "LPR"}}, {personal}},
+        {"deceased father: no address row", {{"father-Deceased", "1"}}, {personal}},
+        {"citizen father, no date of birth of the beneficiary", {{"father-DovavezurovStatus", "USC"}}, {personal, address}},
+        {"citizen father", {{"DOB", QDate(2000, 1, 1)}, {"father-DovavezurovStatus", "usc"}},
+         QStringList{personal, address} + citizen},
+        {"citizen father who meets the presence test today",
+         {{"DOB", QDate(2000, 1, 1)}, {"father-DovavezurovStatus", "USC"}, {"father-MeetsReqToday", "1"}},
+         QStringList{personal, address} + citizen + QStringList{"PresenceInUS_father"}},
+        {"resident father", {{"father-DovavezurovStatus", "LPR"}}, {personal, address, "LPRStatus_father"}},
+        {"resident father of a national", {{"DovavezurovStatus", "USN"}, {"father-DovavezurovStatus", "LPR"}},
+         {personal, address}},
+        {"petitioning father", petitioner, QStringList{personal, address} + citizen + QStringList{"FiledI130_father"}},
+        {"petitioning father with other names and earlier petitions",
+         plus(petitioner, {{"father-HasOtherNames", "1"}, {"father-OtherPetitionsOrNo", "1"}}),
+         QStringList{personal, address} + citizen
+             + QStringList{"OtherNamesInfo_father", "FiledI130_father", "OldI130_father"}},
+        {"a citizen parent: the parents' marriage row", {{"USCParent", "2"}}, {personal, address}, true},
+        {"a resident parent", {{"USCParent", "1"}, {"USCStepParentOrSibling", "0"}}, {personal, address}, true},
+        {"no citizen parent, a citizen step-parent or sibling",
+         {{"USCParent", "0"}, {"USCStepParentOrSibling", "1"}}, {personal, address}, true},
+        {"neither", {{"USCParent", "0"}, {"USCStepParentOrSibling", "0"}}, {personal, address}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Dictionary info;
+        for (const auto& [k, v] : r.answers)
+            info.SetValue(k, v);
+        const QStringList items = Kestmar::containerListItems(info);
+        const QStringList ids = items.value(1).split(',');
+        const qsizetype father = ids.indexOf("Intro_father");
+        ASSERT_GE(father, 1);
+        EXPECT_EQ(items.value(3).split(';').value(father).split(','), r.children);
+        EXPECT_EQ(ids.value(father - 1) == "BParents", r.marriageRow);
+    }
+}
+
 // The conditional card: a span from "LPRDate" to "LPRExpirydate" under 2.5
 // years of 365.2422 days (913 days pass, 914 fail) brings the removal of
 // conditions and the good-faith marriage page instead of naturalization.
