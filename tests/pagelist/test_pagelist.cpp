@@ -593,6 +593,61 @@ Max (Rosa's Child) | Intro_Child 10
     }
 }
 
+// The beneficiary's own pages, by status, whole-year age (the clock stands on
+// 17 December 2026) and answers.
+TEST_F(PageList, BeneficiaryOwnPages)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<QString, CaseValue>> answers;
+        QStringList ids; // the top rows before the status sections and the parents
+    };
+    const QString intro = "Intro", status = "BDovavezurovStatus", present = "ContactInfo_Previous Address 0";
+    const std::vector<Row> rows = {
+        {"no answers", {}, {intro, status, present, "AffOfSupportFinances"}},
+        {"other names", {{"HasOtherNames", "1"}}, {intro, "OtherNamesInfo", status, present, "AffOfSupportFinances"}},
+        {"13 until tomorrow", {{"DovavezurovStatus", "ALIEN"}, {"DOB", QDate(2012, 12, 18)}},
+         {intro, status, present, "AffOfSupportFinances"}},
+        {"14 today", {{"DovavezurovStatus", "ALIEN"}, {"DOB", QDate(2012, 12, 17)}},
+         {intro, status, "ResidenceInfo", "EmploymentInfo", "AffOfSupportFinances"}},
+        {"15 today", {{"DovavezurovStatus", "ALIEN"}, {"DOB", QDate(2011, 12, 17)}},
+         {intro, status, "ResidenceInfo", "EmploymentInfo", "AffOfSupportFinances", "BAffiliations"}},
+        {"citizen who never applied for a passport", {{"DovavezurovStatus", "usc"}, {"DOB", QDate(1986, 1, 1)}, {"AppliedForPassport", "0"}},
+         {intro, status, "BCitizenshipCheck", "BUSPassport", "ContactInfo_EmergencyContact", present}},
+        {"citizen, passport question unanswered", {{"DovavezurovStatus", "USC"}, {"DOB", QDate(1986, 1, 1)}},
+         {intro, status, "BCitizenshipCheck", present}},
+        {"national born in Puerto Rico", {{"DovavezurovStatus", "USN"}, {"DOB", QDate(1996, 1, 1)}, {"CountryOfBirth", "PR"}},
+         {intro, status, "BCitizenshipCheck", "ResidenceInfo", "BAffiliations"}},
+        {"citizen parent", {{"DovavezurovStatus", "ALIEN"}, {"USCParent", "2"}},
+         {intro, status, "BCitizenshipCheck", present, "AffOfSupportFinances"}},
+        {"resident living in the United States",
+         {{"DovavezurovStatus", "LPR"}, {"DOB", QDate(1996, 1, 1)}, {"Previous Address 0-Country", "USA"}},
+         {intro, status, "ResidenceInfo", "EmploymentInfo", "BAffiliations"}},
+        {"non-resident living in the United States, income continues",
+         {{"DovavezurovStatus", "NIV"}, {"DOB", QDate(1996, 1, 1)}, {"Previous Address 0-Country", "usa"},
+          {"WillIncomeContinue", "1"}},
+         {intro, status, "ResidenceInfo", "ContactInfo_AddressAbroad", "EmploymentInfo", "AffOfSupportEmployment",
+          "AffOfSupportFinances", "BAffiliations"}},
+        {"resident living abroad", {{"DovavezurovStatus", "LPR"}, {"DOB", QDate(1996, 1, 1)}, {"Previous Address 0-Country", "MEXI"}},
+         {intro, status, "ResidenceInfo", "ContactInfo_USAddress", "EmploymentInfo", "BAffiliations"}},
+        {"forty quarters of work", {{"DovavezurovStatus", "NIV"}, {"DOB", QDate(1996, 1, 1)}, {"fourtycredits", "1"},
+                                    {"WillIncomeContinue", "1"}},
+         {intro, status, "ResidenceInfo", "EmploymentInfo", "BAffiliations"}},
+    };
+    const QStringList sectionStarts{"BNonResidentInfo", "BDisabilities", "BParents", "Intro_father"};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Dictionary info;
+        for (const auto& [k, v] : r.answers)
+            info.SetValue(k, v);
+        const QStringList ids = Kestmar::containerListItems(info).value(1).split(',');
+        qsizetype end = 0;
+        while (end < ids.size() && !sectionStarts.contains(ids[end]))
+            ++end;
+        EXPECT_EQ(ids.mid(0, end), r.ids);
+    }
+}
+
 // The question pages of a beneficiary who is neither resident, citizen nor
 // national: the bars of a non-immigrant close the immigrant-visa pages, and
 // the adjustment pages follow a non-immigrant or parolee status.
