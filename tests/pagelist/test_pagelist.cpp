@@ -757,6 +757,48 @@ TEST_F(PageList, ParentFolderRows)
     }
 }
 
+// A permanent resident's pages between the trips abroad and the special
+// circumstances: the removal of conditions or the naturalization questions.
+TEST_F(PageList, ResidentPages)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<QString, CaseValue>> answers;
+        QStringList ids;
+    };
+    const QStringList naturalization{"BN400CrimRecordsSearch", "BN400QA", "BN400QC", "BN400QD", "BN400QE"};
+    const QStringList arrests{"BListOfArrests", "BImpactOfCrimes"};
+    const std::vector<std::pair<QString, CaseValue>> card{
+        {"AppliedI751", "0"}, {"LPRDate", QDate(2025, 6, 1)}, {"LPRExpirydate", QDate(2027, 6, 1)}, {"LPRCategory", "CR1"}};
+    auto with = [&](std::vector<std::pair<QString, CaseValue>> more) {
+        more.insert(more.begin(), card.begin(), card.end());
+        return more;
+    };
+    const std::vector<Row> rows = {
+        {"nothing else answered", {}, naturalization},
+        {"conditional card", card, {"BI751Info"}},
+        {"conditional card, arrests since", with({{"I751Q7", "1"}}), QStringList{"BI751Info"} + arrests},
+        {"conditional card, naturalization arrest answer", with({{"N400Q15", "1"}}), {"BI751Info"}},
+        {"short card of another category", with({{"LPRCategory", "IR1"}}), {}},
+        {"no category", with({{"LPRCategory", ""}}), naturalization},
+        {"already applied to remove conditions", with({{"AppliedI751", "1"}}), naturalization},
+        {"an arrest answer", {{"N400Q21", "1"}},
+         QStringList{"BN400CrimRecordsSearch", "BN400QA", "BN400QC", "BN400QD"} + arrests + QStringList{"BN400QE"}},
+        {"an arrest answer not given as 1", {{"N400Q15", "Yes"}}, naturalization},
+        {"condition-removal arrest answer on the naturalization path", {{"I751Q7", "1"}}, naturalization},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Dictionary info = record({{"DovavezurovStatus", "LPR"}});
+        for (const auto& [k, v] : r.answers)
+            info.SetValue(k, v);
+        const QStringList ids = Kestmar::containerListItems(info).value(1).split(',');
+        const qsizetype from = ids.indexOf("BN400CountriesVisitedInfo") + 1, to = ids.indexOf("BN400Special");
+        ASSERT_GT(from, 0);
+        EXPECT_EQ(ids.mid(from, to - from), r.ids);
+    }
+}
+
 // The conditional card: a span from "LPRDate" to "LPRExpirydate" under 2.5
 // years of 365.2422 days (913 days pass, 914 fail) brings the removal of
 // conditions and the good-faith marriage page instead of naturalization.
