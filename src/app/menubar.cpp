@@ -45,7 +45,7 @@ const QList<MenuItemDef>& KIMenuBar::items()
         make("EditPreferences", "EditMenu", K::PrefsMenuItem, "Pre&ferences..."),
         make("HelpMenu", "HelpMenu", K::MenuItem, "&Help"),
         make("HelpAbout", "HelpMenu", K::AppleMenuItem, "&About Dovavezurov"),
-        make("HelpFeedback", "HelpMenu", K::AppleMenuItem, "Send &Feedback..."),
+        make("HelpFeedback", "HelpMenu", K::AppleMenuItem, "Send Feedback..."),
         make("UntitledSeparator1", "HelpMenu", K::AppleMenuItem, ""),
         make("HelpCheckforUpdates", "HelpMenu", K::AppleMenuItem, "Check for &Updates..."),
         make("HelpCheckStatusofpendingcase", "HelpMenu", K::AppleMenuItem, "Check &Status of Pending Case..."),

@@ -51,6 +51,7 @@ TEST_F(MenuTest, ItemsKindsAndAutomaticEnabling)
     EXPECT_EQ(KIMenuBar::desc("EditUndo")->shortcut, QKeySequence("Ctrl+Z"));
     EXPECT_EQ(KIMenuBar::desc("HelpCheckStatusofpendingcase")->caption, "Check &Status of Pending Case...");
     EXPECT_EQ(KIMenuBar::desc("HelpFindCivilSurgeon")->caption, "Find &Civil Surgeon...");
+    EXPECT_EQ(KIMenuBar::desc("HelpFeedback")->caption, "Send Feedback...");
 }
 
 TEST_F(MenuTest, WindowShowsTheSharedItemsInMenuOrder)
