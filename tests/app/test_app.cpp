@@ -6,6 +6,8 @@
 #include "app/menubar.h"
 #include "app/windows.h"
 #include "case/casefile.h"
+#include "online/feedback.h"
+#include "online/lookupwindows.h"
 #include "window/main.h"
 
 #include <QCheckBox>
@@ -182,9 +184,54 @@ TEST_F(AppTest, MenuCommandsOpenTheirWindows)
     EXPECT_TRUE(kprefs().Value("DownloadOrNot").is("1"));
     prefsWindows[0]->UpdateNow->click(); // no update address: nothing happens
     EXPECT_TRUE(messages.shown.isEmpty());
+    prefsWindows[0]->DontAutoCap->click();
+    EXPECT_TRUE(kprefs().Value("DontAutoCap").is("1"));
+    prefsWindows[0]->DontAutoCap->click();
+    EXPECT_TRUE(kprefs().Value("DontAutoCap").is("0"));
+    // Closing the window saves what was set.
+    prefsWindows[0]->close();
+    const std::optional<Dictionary> saved = Kestmar::readfile(Kestmar::prefsFilePath());
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->Value("DownloadOrNot").is("1"));
+    EXPECT_TRUE(saved->Value("DontAutoCap").is("0"));
 
     EXPECT_TRUE(KIMenuBar::instance().dispatch("HelpAbout", nullptr));
     EXPECT_EQ(messages.modalCount, 1);
+}
+
+// The lookup and feedback commands show the windows already made (hidden ones
+// too) instead of making another; a window is made only when there is none.
+TEST_F(AppTest, LookupAndFeedbackCommandsReuseTheirWindows)
+{
+    App app;
+    auto made = [](const QMetaObject& kind) {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (kind.cast(w))
+                found.append(w);
+        return found;
+    };
+    const std::pair<const char*, const QMetaObject*> commands[] = {
+        {"HelpCheckStatusofpendingcase", &Status::staticMetaObject},
+        {"HelpFindCivilSurgeon", &CivilSurgeon::staticMetaObject},
+    };
+    for (const auto& [item, kind] : commands) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(KIMenuBar::instance().dispatch(item, nullptr));
+        ASSERT_EQ(made(*kind).size(), 1);
+        QWidget* window = made(*kind).first();
+        EXPECT_TRUE(window->isVisible());
+        window->hide();
+        EXPECT_TRUE(KIMenuBar::instance().dispatch(item, nullptr));
+        EXPECT_EQ(made(*kind), QList<QWidget*>{window});
+        EXPECT_TRUE(window->isVisible());
+    }
+
+    EXPECT_TRUE(KIMenuBar::instance().dispatch("HelpFeedback", nullptr));
+    ASSERT_EQ(windowsOf<Feedback>().size(), 1);
+    EXPECT_TRUE(windowsOf<Feedback>().first()->TheFeedback.isEmpty());
+    EXPECT_TRUE(KIMenuBar::instance().dispatch("HelpFeedback", nullptr));
+    EXPECT_EQ(windowsOf<Feedback>().size(), 1);
 }
 
 TEST_F(AppTest, HelpOpensTheBookAtTheAnchor)

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -107,4 +110,32 @@ TEST(GeneratedResources, DocumentsArePlainAndOpen)
     EXPECT_EQ(pdfs, 1 + 17 + 27);
     EXPECT_EQ(facts(Resources::KIHeader(), "KIHeader.pdf").pages, 1);
     EXPECT_TRUE(Resources::LicenseAgreement().contains("not give legal advice"));
+}
+
+// The letterhead leaves the advice text's rectangle (x 71, y 125, 472 x 572
+// pt from the top) blank and draws its heading above it.
+TEST(GeneratedResources, LetterheadKeepsTheTextRectangleBlank)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {"-r", "72", "-gray", "-singlefile",
+                                              testsupport::resourcesDir() + "/KIHeader.pdf", dir.filePath("page")});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    const QImage page(dir.filePath("page.pgm"));
+    ASSERT_EQ(page.size(), QSize(612, 792));
+    int inked = 0, inkedAbove = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) > 250)
+                continue;
+            if (x >= 71 && x < 71 + 472 && y >= 125 && y < 125 + 572)
+                ++inked;
+            else if (y < 125)
+                ++inkedAbove;
+        }
+    }
+    EXPECT_EQ(inked, 0);
+    EXPECT_GT(inkedAbove, 500);
 }
