@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -138,4 +142,34 @@ TEST(GeneratedResources, LetterheadKeepsTheTextRectangleBlank)
     }
     EXPECT_EQ(inked, 0);
     EXPECT_GT(inkedAbove, 500);
+}
+
+// Each instruction document stands in for one publication and names it.
+TEST(GeneratedResources, InstructionStandInsNameTheirDocuments)
+{
+    QFile list(QStringLiteral(KESTMAR_TEST_DATA "/../../resources/documents/documents.json"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QJsonArray documents = QJsonDocument::fromJson(list.readAll()).array();
+    QStringList names;
+    for (const QJsonValue& entry : documents) {
+        const QString name = entry[QStringLiteral("name")].toString();
+        const QString title = entry[QStringLiteral("title")].toString().simplified();
+        SCOPED_TRACE(name.toStdString());
+        names.append(name);
+        ASSERT_FALSE(title.isEmpty());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {testsupport::resourcesDir() + "/" + name + ".pdf", "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        ASSERT_EQ(text.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).simplified().contains(title))
+            << title.toStdString();
+    }
+    const QStringList expected{
+        "DS2029Instructions", "I9Instructions", "I130Instructions", "I131Instructions", "I485Instructions",
+        "I751Instructions", "I765Instructions", "I864Instructions", "I864AInstructions", "I864EZInstructions",
+        "I864P", "I864WInstructions", "N400Instructions", "M476", "M617", "M618", "M685", "M654", "G1151",
+        "Q100Chinese", "Q100English", "Q100Spanish", "Q100Tagalog", "Q100Vietnamese", "READINGVOCAB",
+        "WRITINGVOCAB", "PhotoGuide"};
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), QSet<QString>(expected.begin(), expected.end()));
+    EXPECT_EQ(names.size(), expected.size());
 }
