@@ -47,6 +47,30 @@ int NumberOfLines(MyDynapdfMBS& document, const QString& text, double width)
     return qMax(lines, paragraphs);
 }
 
+namespace {
+
+// Makes the font current at the largest size, from `size` down in half
+// points to 6, at which every line of the text (lines end at CR) fits the
+// width, so that a long table title or page label keeps to its rectangle
+// instead of wrapping over its foot, which would start a new page.
+void SetFittingFont(MyDynapdfMBS& document, const QString& font, int style, double size,
+                    const QString& text, double width)
+{
+    const QStringList lines = text.split(u'\r');
+    for (;; size -= 0.5) {
+        document.SetFont(font, style, size, true, 2);
+        if (size <= 6)
+            return;
+        bool fits = true;
+        for (const QString& line : lines)
+            fits = fits && document.GetTextWidth(line) <= width - 1;
+        if (fits)
+            return;
+    }
+}
+
+} // namespace
+
 void DrawListboxFrame(PdfDocument& document, int x, int y, int rows, const QList<int>& widths)
 {
     int total = 0;
@@ -83,7 +107,7 @@ int PrepareAttachment(MyDynapdfMBS& document, int page, const QString& font, con
     const int pages = (rows + 24) / 25;
     for (int p = 0; p < pages; ++p) {
         document.Append();
-        document.SetFont(font, PdfDocument::StyleUnderline, 14.0, true, 2);
+        SetFittingFont(document, font, PdfDocument::StyleUnderline, 14.0, title, 360);
         document.SetTextRect(130, 23, 360, 30);
         document.WriteFText(PdfDocument::AlignCenter, title);
 
@@ -105,10 +129,10 @@ int PrepareAttachment(MyDynapdfMBS& document, int page, const QString& font, con
                 x += widths[k] + 1;
             }
         }
-        document.SetFont(font, 0, 9.0, true, 2);
+        const QString label = QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages);
+        SetFittingFont(document, font, 0, 9.0, label, 60);
         document.SetTextRect(525, 756, 60, 16);
-        document.WriteFText(PdfDocument::AlignRight,
-                            QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages));
+        document.WriteFText(PdfDocument::AlignRight, label);
         document.EndPage();
     }
     return page + pages;

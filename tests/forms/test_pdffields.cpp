@@ -316,3 +316,38 @@ TEST_F(PdfFieldsTest, InstructionDocumentsAreCopiedAtTheNextPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PdfFieldsTest, LongTitlesAndPageLabelsStayOnTheirPage)
+{
+    // A title of three lines at 14 points and labels such as "Page 1 of 10"
+    // are wider or taller than their rectangles: the table still keeps to its
+    // own pages, also after a letterhead text set AddCoverLetter.
+    doc.Append();
+    doc.EndPage();
+    doc.AddCoverLetter = true;
+    const QString title = QStringLiteral("Father's Periods of Physical Presence in the US\r(DS-2029 Attachment)");
+    QStringList values;
+    for (int r = 0; r < 230; ++r)
+        values << QStringLiteral("row%1").arg(r);
+    EXPECT_EQ(Forms::PrepareAttachment(doc, 1, kCourier, title, {QStringLiteral("From")}, values, {100}), 11);
+    EXPECT_EQ(doc.GetPageCount(), 11);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
+    const auto pages = readWords(save());
+    ASSERT_EQ(pages.size(), 11);
+    for (int p = 1; p <= 10; ++p) {
+        const QString text = pageText(pages[p]);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Father's Periods of Physical Presence in the US (DS-2029 Attachment) From")))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Page %1 of 10").arg(p))) << text.toStdString();
+        for (const Word& w : pages[p]) {
+            if (w.text == QLatin1String("Attachment)"))
+                EXPECT_LE(w.yMax, 72) << "title runs into the table on page " << p;
+            if (w.text == QLatin1String("10") && w.yMin > 700)
+                EXPECT_LE(w.yMax, 780) << "page label off its place on page " << p;
+        }
+    }
+}
+
+} // namespace
