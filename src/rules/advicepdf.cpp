@@ -121,6 +121,7 @@ void SaveOrPrint(const QString& name, const QString& text)
         QFileDialog dialog(nullptr, QString(), QString(), FileTypes::PDF().filter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.selectFile(name + FileTypes::PDF().extensions);
         if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
@@ -140,9 +141,11 @@ void SaveOrPrint(const QString& name, const QString& text)
     document.SetPageCoords(1);
     if (PrepareAdvice(document, 0, text) == 0)
         failed = true;
-    if (!document.HaveOpenDoc())
+    // Only a whole document is written: a file the user chose is never
+    // replaced by a broken one.
+    if (failed || !document.HaveOpenDoc())
         failed = true;
-    else if (file.isEmpty() || !document.OpenOutputFile(file))
+    else if (!document.OpenOutputFile(file))
         failed = true;
     else if (!document.CloseFile())
         failed = true;

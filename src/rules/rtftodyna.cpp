@@ -60,7 +60,9 @@ QString RTFToDyna(const QString& rtf, int regular, int bold, int italic)
         t.chop(1);
 
     t = replaceAll(t, pattern(QStringLiteral(R"(\\tx\d\d\d\d|\\tx\d\d\d)")), QString());
-    t = replaceAll(t, pattern(QStringLiteral(R"(\\view\w\d\d\d\d\d)")), QString());
+    // View-size words, with five digits or with four ("\vieww9000" of the
+    // advice texts): window settings, never text to print.
+    t = replaceAll(t, pattern(QStringLiteral(R"(\\view\w\d\d\d\d\d|\\view\w\d\d\d\d)")), QString());
     t = plain(t, QStringLiteral("\\margl1440"), QString());
     t = plain(t, QStringLiteral("\\margr1440"), QString());
     t = plain(t, QStringLiteral("\\viewkind0"), QString());

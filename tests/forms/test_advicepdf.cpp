@@ -4,6 +4,7 @@
 #include "case/kestmar.h"
 #include "forms/mydynapdfmbs.h"
 #include "pdftestutil.h"
+#include "resources/decrypt.h"
 #include "resources/resources.h"
 #include "rules/advicepdf.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,9 +34,9 @@ TEST(RTFToDyna, ConvertsTheBodyStepByStep)
         {"{\\rtf1\\ansi Hello}", "{\\rtf1\\ansi Hello"},
         // A brace in the body hides everything before it.
         {"{\\fonttbl x}Before \\} after}", "after"},
-        // Tab stops, five-digit view sizes and layout words are removed;
-        // four-digit view sizes stay.
-        {"{x}\\tx720\\tx1440\\vieww12000\\vieww9000\\margl1440\\margr1440\\viewkind0 A}", "\\vieww9000 A"},
+        // Tab stops, view sizes (five digits or four) and layout words are removed.
+        {"{x}\\tx720\\tx1440\\vieww12000\\vieww9000\\viewh8400\\margl1440\\margr1440\\viewkind0 A}", "A"},
+        {"{x}\\view1234 \\viewww A}", "\\view1234 \\viewww A"},
         // \pardirnatural directly followed by a word loses only "\pard".
         {"{x}\\pardirnatural\\ql A}", "irnatural\\le# A"},
         {"{x}\\pard\\pardirnatural\n\\qc\\cf0 A}", "\\ce#A"},
@@ -55,6 +57,24 @@ TEST(RTFToDyna, ConvertsTheBodyStepByStep)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Kestmar::RTFToDyna(QString::fromUtf8(c.rtf), 5, 7, 9), c.markup) << c.rtf;
+}
+
+TEST(RTFToDyna, TheAdviceTextsLeaveNoRtfWords)
+{
+    // What the advice writer prints holds the markup's own commands and text,
+    // nothing of the RTF document's layout.
+    const QRegularExpression leftover(QStringLiteral(R"(\\(?!FT\[|FC\[|ul#|le#|re#|ce#|ju#))"));
+    for (const auto item : {Resources::CantHelpAdvice, Resources::DS11Advice, Resources::DS230Advice,
+                            Resources::FianceAdvice, Resources::GotoLawyerAdvice, Resources::I485Advice,
+                            Resources::I751Advice, Resources::ImmRelAdvice, Resources::N400Advice,
+                            Resources::N400Advice2, Resources::PrefRelAdvice, Resources::VerificationFailedAdvice}) {
+        const QString rtf = QString::fromUtf8(Kestmar::Decrypt(item()));
+        ASSERT_TRUE(rtf.contains(u'}'));
+        const QString markup = Kestmar::RTFToDyna(rtf, 0, 1, 2);
+        const auto found = leftover.match(markup);
+        EXPECT_FALSE(found.hasMatch()) << markup.mid(found.capturedStart(), 30).toStdString();
+        EXPECT_FALSE(markup.startsWith(CR));
+    }
 }
 
 class AdvicePdfTest : public ::testing::Test {
@@ -204,6 +224,25 @@ TEST_F(AdvicePdfTest, SavingOffersTheNameAndReportsSuccess)
     Kestmar::SaveOrPrint(QStringLiteral("Other"), QStringLiteral("Text"));
     EXPECT_EQ(capture.shown.size(), 1);
     EXPECT_EQ(capture.modalCount, 2);
+
+    // A name typed without its extension gets ".pdf".
+    capture.onModal = [&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(dir.filePath(QStringLiteral("typed")));
+        return int(QDialog::Accepted);
+    };
+    Kestmar::SaveOrPrint(QStringLiteral("Other"), QStringLiteral("Text"));
+    EXPECT_EQ(pageCount(dir.filePath(QStringLiteral("typed.pdf"))), 1);
+
+    // A document that cannot be made leaves the file chosen as it was.
+    capture.onModal = [&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(target);
+        return int(QDialog::Accepted);
+    };
+    Resources::setFolder(dir.path()); // no letterhead
+    Kestmar::SaveOrPrint(QStringLiteral("Other"), QStringLiteral("Text"));
+    ASSERT_EQ(capture.shown.size(), 3);
+    EXPECT_EQ(capture.shown[2].message, "An error occured while creating the pdf file.");
+    EXPECT_EQ(readWords(target).size(), 1);
 }
 
 TEST_F(AdvicePdfTest, PrintingMakesAFreshPrivateFileAndPassesItAsOneArgument)
