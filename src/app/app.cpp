@@ -12,6 +12,7 @@
 #include "case/casefile.h"
 #include "case/kestmar.h"
 #include "case/prefs.h"
+#include "forms/mydynapdfmbs.h"
 #include "online/feedback.h"
 #include "online/lookupwindows.h"
 #include "online/updatecheck.h"
@@ -72,6 +73,8 @@ App::App(QObject* parent) : QObject(parent)
     };
     qApp->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+    // Every error and warning of a PDF document opens a feedback window of its own.
+    MyDynapdfMBS::setFeedbackHandler([](const QString& report) { new Feedback(report); });
 }
 
 App::~App()
@@ -79,6 +82,7 @@ App::~App()
     if (theApp == this)
         theApp = nullptr;
     KIMenuBar::instance().clearApplicationHandlers();
+    MyDynapdfMBS::setFeedbackHandler({});
 }
 
 App* App::instance()

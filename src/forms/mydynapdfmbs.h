@@ -27,9 +27,9 @@ public:
     // The report text of an error: its kind's prefix followed by the message.
     static QString ErrorReport(const QString& message, int errorType);
 
-    // Where error reports go: the feedback window. Replaced by the online
-    // services once they exist, and by tests; returns the handler replaced.
-    // The default writes the report to the log.
+    // Where error reports go: the application sets the feedback window,
+    // tests set their own; returns the handler replaced. Without one the
+    // report goes to the log.
     using FeedbackHandler = std::function<void(const QString& report)>;
     static FeedbackHandler setFeedbackHandler(FeedbackHandler handler);
 };

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/errorreport.h"
+#include "forms/mydynapdfmbs.h"
 #include "online/feedback.h"
 
 class ErrorReportTest : public ShellTest {};
@@ -43,4 +44,17 @@ TEST_F(ErrorReportTest, ErrorsLetPassByAnEventEndInTheReport)
     EXPECT_TRUE(both.contains("\r\rError Message: index out of range\r\r"));
     EXPECT_TRUE(both.contains("\r\rError Message: No further details available\r\r"));
     EXPECT_FALSE(App::guarded([] { return false; }));
+}
+
+TEST_F(ErrorReportTest, EveryPdfErrorOpensAFeedbackWindowWithItsKind)
+{
+    App app;
+    MyDynapdfMBS document;
+    EXPECT_NE(document.OpenImportBuffer("no pdf here", 0, QString()), 0);
+    document.Event_Error(0, QStringLiteral("A warning."), 0x02000000);
+    const QList<Feedback*> open = windowsOf<Feedback>();
+    ASSERT_EQ(open.size(), 2);
+    const QString both = open[0]->TheFeedback + u'|' + open[1]->TheFeedback;
+    EXPECT_TRUE(both.contains("File error: ")) << both.toStdString();
+    EXPECT_TRUE(both.contains("Warning: A warning.")) << both.toStdString();
 }
