@@ -276,3 +276,43 @@ TEST_F(FormsPageTest, FamilyRouteListsThePetitionersAndFollowsTheChoice)
 }
 
 } // namespace
+
+namespace {
+
+// A prepared resident's case through the real analysis: the Forms toolbar
+// item, the offered package, a few more ticks and Create Forms to a file.
+TEST_F(FormsPageTest, APreparedCaseGoesThroughTheRealAnalysisToASavedFile)
+{
+    WindowServices::reset();
+    ToolbarPages::reset();
+    WindowServices::verifyAll = [](Main&, bool, bool) { return true; }; // every page answered
+    open(record({{"FirstName", "Ana"},
+                 {"LastName", "Lee"},
+                 {"Gender", "F"},
+                 {"DOB", at(1980, 1, 1)},
+                 {"CountryOfBirth", "MEX"},
+                 {"DovavezurovStatus", "LPR"},
+                 {"LPRDate", at(2019, 5, 1)},
+                 {"email", "ana@example.org"},
+                 {"Previous Address 0-country", "USA"}}));
+    auto* page = show<FormsPage>(&KIToolbar::Forms);
+    ASSERT_TRUE(page) << "the analysis did not allow forms";
+    list = control<QTreeWidget>("FormsListbox");
+    EXPECT_EQ(titles().value(3), "N-400 Application for Naturalization");
+    EXPECT_FALSE(page->adviceText().isEmpty());
+    tick("N-400 Naturalization Instructions", true);
+    tick("Civics Questions (in English)", true);
+
+    saveAs = dir.filePath(QStringLiteral("forms.pdf"));
+    QTest::mouseClick(control<QPushButton>("CreateForms"), Qt::LeftButton);
+    ASSERT_EQ(capture.messages(), QStringList({"PDF file saved successfully."}));
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
+    const QStringList pages = formspagetest::pageTexts(saveAs);
+    ASSERT_GE(pages.size(), 4);
+    EXPECT_TRUE(pages[0].contains("Kestmar Dovavezurov")) << pages[0].toStdString();
+    EXPECT_TRUE(pages.join(u' ').contains("Instructions for Form N-400"));
+    if (qEnvironmentVariableIsSet("KEEP_FORMS_PDF"))
+        QFile::copy(saveAs, qEnvironmentVariable("KEEP_FORMS_PDF"));
+}
+
+} // namespace
