@@ -66,6 +66,27 @@ TEST_F(Verify, ImmediateFailureWinsOverCompleteAnswers)
     EXPECT_FALSE(verifyOne(with(intro, {{"SSN", "123-45-678"}}), "Intro"));
 }
 
+// On the running clock two answers on the same day compare equal, however
+// the milliseconds fall between the reads of one check.
+TEST(VerifyOnTheRunningClock, SameDayAnswersCompareEqual)
+{
+    const Dictionary approved = testsupport::record({{"father-EverFiledPetition", "2"}, {"father-OtherPetitionsOrNo", "0"},
+                                                     {"father-PlacePetFiled", "P"}, {"father-DatePetFiled", D(2015, 1, 1)},
+                                                     {"father-DatePetApproved", D(2015, 1, 1)}});
+    const Dictionary period = testsupport::record({{"father-Presence In US 0-FromDate", D(2015, 1, 1)},
+                                                   {"father-Presence In US 0-ToDate", D(2015, 1, 1)},
+                                                   {"father-Presence In US 0-Location", "0"}});
+    const Dictionary trip = testsupport::record({{"Trip 0-countrylist", "MEX"}, {"Trip 0-I131orN470", "3"},
+                                                 {"Trip 0-fromdate", D(2015, 1, 1)}, {"Trip 0-todate", D(2015, 1, 1)}});
+    int failed = 0;
+    for (int i = 0; i < 2000; ++i) {
+        failed += !verifyOne(approved, "FiledI130_father");
+        failed += !verifyOne(period, "PresenceInUS_father");
+        failed += !verifyOne(trip, "BN400CountriesVisitedInfo");
+    }
+    EXPECT_EQ(failed, 0);
+}
+
 // A page list laid out as the case window lays it out: column 0 the caption,
 // 1 the row id, and for a folder 2 and 3 its children's captions and row ids,
 // which become rows only when the folder is opened.

@@ -2,7 +2,6 @@
 // entry 0 the present or latest marriage, higher numbers further back.
 #include "rules/verification/pagecheck.h"
 
-#include "case/dates.h"
 #include "case/keyresolver.h"
 
 namespace Kestmar::verification {
@@ -14,7 +13,7 @@ bool checkMaritalHistory(PageCheck& c, MaritalList list)
     // The order test reads the dates of an entry recorded elsewhere from the
     // record that holds that marriage.
     const auto followedSince = [&c](const QString& field) {
-        return age(keyvalue(c.info(), c.key(field), true), false);
+        return c.yearsSince(keyvalue(c.info(), c.key(field), true));
     };
 
     for (int n = 0; c.has(entry(group, n, "Unique")); ++n) {

@@ -4,8 +4,12 @@
 // answers through it, appends required keys and returns false for an answer
 // that fails the page at once (the later steps and the presence check then do
 // not run). Checks only read the record.
+//
+// Every date of one check is measured from the moment the check began, so two
+// answers on the same day always compare equal, however long the check runs.
 #include "case/dictionary.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -14,7 +18,7 @@ namespace Kestmar::verification {
 
 class PageCheck {
 public:
-    PageCheck(const Dictionary& info, const QString& prefix) : info_(info), prefix_(prefix) {}
+    PageCheck(const Dictionary& info, const QString& prefix);
 
     const Dictionary& info() const { return info_; }
     const QString& prefix() const { return prefix_; }
@@ -34,7 +38,9 @@ public:
     // Whether the record holds the person's key (the probe of a list walk).
     bool has(const QString& field) const { return info_.HasKey(key(field)); }
     // Fractional years from the date to now; 0 for no date.
-    double since(const QString& field) const;
+    double since(const QString& field) const { return yearsSince(value(field)); }
+    // The same for a value at hand (a date read otherwise, a worked-out date).
+    double yearsSince(const CaseValue& value) const;
     // Completed years from the date to today, never below 0; 0 for no date.
     double wholeYears(const QString& field) const;
 
@@ -54,6 +60,7 @@ public:
 private:
     const Dictionary& info_;
     QString prefix_;
+    QDateTime moment_;
     QStringList required_;
 };
 

@@ -2,7 +2,6 @@
 // parent's answers on the residence page.
 #include "rules/verification/pagecheck.h"
 
-#include "case/dates.h"
 #include "rules/relations.h"
 
 #include <QDateTime>
@@ -31,7 +30,7 @@ bool checkPresenceInUS(PageCheck& c)
         total += from - to;
 
         // The part of the period before the parent's fourteenth birthday.
-        const double fourteen = age(CaseValue(AddXYears(c.value("DOB"), 14)), false);
+        const double fourteen = c.yearsSince(CaseValue(AddXYears(c.value("DOB"), 14)));
         if (from > fourteen)
             beforeFourteen += to > fourteen ? from - to : from - fourteen;
 
@@ -50,7 +49,7 @@ bool checkPresenceInUS(PageCheck& c)
     if (c.is("LivedInUSPriorToBirthForTimeNeeded", "1") && (beforeBirth < 5 || afterFourteen < 2) && birthKnown)
         return false;
     // Births before 14 November 1986 need ten years, five of them after fourteen.
-    const double cutOff = age(CaseValue(QDateTime(QDate(1986, 11, 14), QTime(0, 0))), false);
+    const double cutOff = c.yearsSince(CaseValue(QDateTime(QDate(1986, 11, 14), QTime(0, 0))));
     if (c.is("LivedInUSPriorToBirthForTimeNeeded", "1") && (beforeBirth < 10 || afterFourteen < 5) && birthKnown
         && c.ownSince("DOB") > cutOff)
         return false;
