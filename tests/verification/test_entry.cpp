@@ -87,6 +87,14 @@ TEST_F(Verify, ArrivalRecord)
         {"waiver, Argentina", "BI94Info", with(waiver, {{"Nationality", "ARG"}}), true},
         {"waiver, Uruguay", "BI94Info", with(waiver, {{"Nationality", "uru"}}), true},
         {"waiver, Mexico", "BI94Info", with(waiver, {{"Nationality", "MEX"}}), false},
+        {"waiver, Taiwan", "BI94Info", with(waiver, {{"Nationality", "TWAN"}}), true},
+        {"waiver, Chile", "BI94Info", with(waiver, {{"Nationality", "CHIL"}}), true},
+        {"waiver, Poland", "BI94Info", with(waiver, {{"Nationality", "POL"}}), true},
+        {"waiver, Croatia", "BI94Info", with(waiver, {{"Nationality", "HRV"}}), true},
+        {"waiver, Israel", "BI94Info", with(waiver, {{"Nationality", "ISRL"}}), true},
+        {"waiver, Qatar", "BI94Info", with(waiver, {{"Nationality", "QTAR"}}), true},
+        {"waiver, Romania", "BI94Info", with(waiver, {{"Nationality", "ROM"}}), true},
+        {"waiver, China", "BI94Info", with(waiver, {{"Nationality", "CHIN"}}), false},
         {"no arrival record answer", "BI94Info", with(none, {{"I94", CaseValue()}}), false},
         {"entered before birth", "BI94Info", with(none, {{"DOB", D(2025, 1, 2)}}), false},
         {"entered on the birth date", "BI94Info", with(none, {{"DOB", D(2025, 1, 1)}}), true},
@@ -194,7 +202,8 @@ TEST_F(Verify, NaturalizationQuestionPages)
     expectRequired("BN400QE", registered, {"N400Q33", "RegSelServ", "DateRegSelServ", "SelServNum"});
     const Dictionary unregistered = with(qe, {{"Gender", "M"}, {"RegSelServ", "0"}});
     expectRows({
-        {"unregistered man of 26", "BN400QE", with(unregistered, {{"DOB", D(2000, 12, 17)}}), false},
+        {"unregistered man of 25, 26 tomorrow", "BN400QE", with(unregistered, {{"DOB", D(2000, 12, 18)}}), false},
+        {"unregistered man of 26 can no longer register", "BN400QE", with(unregistered, {{"DOB", D(2000, 12, 17)}}), true},
         {"unregistered man of 27", "BN400QE", with(unregistered, {{"DOB", D(1999, 12, 17)}}), true},
         {"unregistered man without birth date", "BN400QE", unregistered, false},
         {"registration unanswered", "BN400QE", with(unregistered, {{"RegSelServ", CaseValue()}, {"DOB", D(1990, 1, 1)}}), false},

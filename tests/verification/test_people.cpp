@@ -189,7 +189,30 @@ TEST_F(Verify, MaritalHistoryOrderFollowsEntriesRecordedElsewhere)
                                     {"Spouse 0-LastName", "L"}, {"Spouse 0-DovavezurovStatus", "USC"},
                                     {"Spouse 0-DOB", D(1990, 1, 1)}, {"Spouse 0-CityOfBirth", "C"},
                                     {"Spouse 0-CountryOfBirth", "USA"}, {"Spouse 0-MarriageFromDate", D(2020, 1, 1)}});
+    // The step-parent's entry 1 is the father: it reads the father's entry for
+    // the step-parent. The spouse's entry 0 is the beneficiary: it reads the
+    // beneficiary's entry for the spouse.
+    const QString step = "father-Spouse 0-";
+    const Dictionary stepParent = marriage(testsupport::record({{step + "DovavezurovStatus", "USC"},
+                                                                {step + "Deceased", "0"},
+                                                                {step + "StepRelationship", "1"},
+                                                                {step + "MarriageStatus", "1"},
+                                                                {step + "MarriageToDate", D(2000, 1, 1)},
+                                                                {step + "Spouse 1-Unique", "see elsewhere"}}),
+                                           step, 0, D(2005, 1, 1), "0");
+    const Dictionary spouse = marriage(testsupport::record({{"Spouse 0-DovavezurovStatus", "USC"},
+                                                            {"Spouse 0-MarriedOrSeparated", "0"},
+                                                            {"Spouse 0-MoveToUS", "0"},
+                                                            {"Spouse 0-MarriageFromDate", D(2015, 1, 1)},
+                                                            {"Spouse 0-Spouse 0-Unique", "see elsewhere"}}),
+                                       "Spouse 0-", 1, D(2005, 1, 1), "1", D(2010, 1, 1));
     expectRows({
+        {"step-parent's marriage to the parent ended before", "StepParentInfo_father-Spouse 0", stepParent, true},
+        {"step-parent's marriage to the parent ended after", "StepParentInfo_father-Spouse 0",
+         with(stepParent, {{step + "MarriageToDate", D(2006, 1, 1)}}), false},
+        {"spouse's former marriage ended before", "SpouseInfo_Spouse 0", spouse, true},
+        {"spouse's former marriage ended after the beneficiary's began", "SpouseInfo_Spouse 0",
+         with(spouse, {{"Spouse 0-MarriageFromDate", D(2009, 1, 1)}}), false},
         {"other parent's marriage ended before", "ParentInfo_father", father, true},
         {"other parent's marriage ended after", "ParentInfo_father", with(father, {{"ParentsMarriageTodate", D(2001, 1, 1)}}),
          false},

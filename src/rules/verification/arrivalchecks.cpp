@@ -8,13 +8,18 @@ namespace Kestmar::verification {
 
 namespace {
 
-// Nationalities whose holders may enter on the Visa Waiver.
+// Nationalities whose holders may enter, or once could enter, on the Visa
+// Waiver. Argentina (until 2002) and Uruguay (until 2003) stay, so an earlier
+// entry on the waiver still passes; Taiwan (2012), Chile (2014), Poland
+// (2019), Croatia (2021), Israel (2023), Qatar (2024) and Romania (2025)
+// joined later.
 const QStringList& visaWaiverCountries()
 {
     static const QStringList codes = {
-        "ANDO", "ASTL", "AUST", "BELG", "BRNI", "CZEC", "DEN",  "EST",  "FIN", "FRAN", "GER", "GRC", "HUNG",
-        "ICLD", "IRE",  "ITLY", "JPN",  "LATV", "LCHT", "LITH", "LXM",  "MLTA", "MON", "NETH", "NZLD", "NORW",
-        "PORT", "SMAR", "SING", "SVK",  "SVN",  "KOR",  "SPN",  "SWDN", "SWTZ", "GRBR", "ARG", "URU"};
+        "ANDO", "ASTL", "AUST", "BELG", "BRNI", "CZEC", "DEN",  "EST",  "FIN",  "FRAN", "GER",  "GRC",
+        "HUNG", "ICLD", "IRE",  "ITLY", "JPN",  "LATV", "LCHT", "LITH", "LXM",  "MLTA", "MON",  "NETH",
+        "NZLD", "NORW", "PORT", "SMAR", "SING", "SVK",  "SVN",  "KOR",  "SPN",  "SWDN", "SWTZ", "GRBR",
+        "ARG",  "URU",  "TWAN", "CHIL", "POL",  "HRV",  "ISRL", "QTAR", "ROM"};
     return codes;
 }
 

@@ -57,7 +57,9 @@ bool checkBN400QE(PageCheck& c)
             c.require("RegSelServ");
             if (c.is("RegSelServ", "1"))
                 c.require({"DateRegSelServ", "SelServNum"});
-            else if (c.is("RegSelServ", "0") && c.wholeYears("DOB") <= 26)
+            // Unregistered while still able to register: before the 26th
+            // birthday (a man of 26 can no longer register).
+            else if (c.is("RegSelServ", "0") && c.wholeYears("DOB") < 26)
                 return false;
         }
     }
