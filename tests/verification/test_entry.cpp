@@ -203,7 +203,7 @@ TEST_F(Verify, NaturalizationQuestionPages)
     const Dictionary unregistered = with(qe, {{"Gender", "M"}, {"RegSelServ", "0"}});
     expectRows({
         {"unregistered man of 25, 26 tomorrow", "BN400QE", with(unregistered, {{"DOB", D(2000, 12, 18)}}), false},
-        {"unregistered man of 26 can no longer register", "BN400QE", with(unregistered, {{"DOB", D(2000, 12, 17)}}), true},
+        {"unregistered man of 26", "BN400QE", with(unregistered, {{"DOB", D(2000, 12, 17)}}), false},
         {"unregistered man of 27", "BN400QE", with(unregistered, {{"DOB", D(1999, 12, 17)}}), true},
         {"unregistered man without birth date", "BN400QE", unregistered, false},
         {"registration unanswered", "BN400QE", with(unregistered, {{"RegSelServ", CaseValue()}, {"DOB", D(1990, 1, 1)}}), false},

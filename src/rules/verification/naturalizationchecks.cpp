@@ -57,9 +57,9 @@ bool checkBN400QE(PageCheck& c)
             c.require("RegSelServ");
             if (c.is("RegSelServ", "1"))
                 c.require({"DateRegSelServ", "SelServNum"});
-            // Unregistered while still able to register: before the 26th
-            // birthday (a man of 26 can no longer register).
-            else if (c.is("RegSelServ", "0") && c.wholeYears("DOB") < 26)
+            // Unregistered: the page fails up to and including 26 whole
+            // years (a man who has turned 26 but not 27 fails too).
+            else if (c.is("RegSelServ", "0") && c.wholeYears("DOB") <= 26)
                 return false;
         }
     }
