@@ -11,10 +11,11 @@ class Main;
 
 namespace PageTable {
 
-// Size of an interview page (287, 102 to the window's right and bottom edges).
-inline constexpr QSize kPageSize{490, 530};
-// Size of a toolbar page (19, 121 to the window's right and bottom edges).
-inline constexpr QSize kToolbarPageSize{760, 510};
+// Size of an interview page: embedded at 287, 102, it ends above the arrows
+// (top 610), which would otherwise lie under the page and take no clicks.
+inline constexpr QSize kPageSize{490, 500};
+// Size of a toolbar page, embedded at 19, 121 while the list and arrows are hidden.
+inline constexpr QSize kToolbarPageSize{760, 500};
 
 // The class text of the table that equals text without regard to case, or
 // the empty text when none does.

@@ -10,23 +10,17 @@
 #include "pages/toolbar/formspage.h"
 #include "pages/toolbar/pageanalysis.h"
 #include "rules/advicepdf.h"
-#include "support/testsupport.h"
-#include "window/main.h"
-#include "window/windowservices.h"
+#include "support/windowtest.h"
 
 #include <QFileDialog>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <optional>
 
-class PageTest : public ::testing::Test {
+class PageTest : public testsupport::CaseWindowTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        WindowServices::reset();
+        CaseWindowTest::SetUp();
         WindowServices::CaseType = [this](Main&) {
             Dictionary result;
             result.SetValue(QStringLiteral("AllGood"), QString::number(analysis.AllGood));
@@ -54,12 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        if (window) {
-            window->TextHasChanged = false;
-            window->close();
-            delete window.data();
-        }
-        WindowServices::reset();
+        CaseWindowTest::TearDown();
         ToolbarPages::reset();
         FormsPage::resetServices();
         Forms::resetFormWriters();
@@ -70,8 +59,7 @@ protected:
 
     Main* open(std::optional<Dictionary> record)
     {
-        window = new Main(std::move(record), QString());
-        return window;
+        return openWindow(std::move(record), QString(), false);
     }
     // Picks a toolbar item of the case window, as a click on it does.
     template <class Page>
@@ -83,7 +71,7 @@ protected:
     template <class W>
     W* control(const char* name)
     {
-        return window->CCShown->findChild<W*>(QLatin1String(name));
+        return pageControl<W>(QLatin1String(name));
     }
     // A print command that records its arguments, one a line, in printed.txt.
     QString recordingCommand()
@@ -116,5 +104,4 @@ protected:
     MyDynapdfMBS::FeedbackHandler previousFeedback;
     QStringList tempFiles;
     QString printCommand;
-    QPointer<Main> window;
 };

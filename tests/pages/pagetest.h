@@ -4,18 +4,13 @@
 // and the user's ways of answering (typing into a field, choosing a row).
 #include "app/msgbox.h"
 #include "case/clock.h"
-#include "support/testsupport.h"
-#include "window/main.h"
+#include "support/windowtest.h"
 #include "window/specialeditfield.h"
 #include "window/specialpopupmenu.h"
-#include "window/windowservices.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTest>
-#include <gtest/gtest.h>
 
-class PageTest : public ::testing::Test {
+class PageTest : public testsupport::CaseWindowTest {
 protected:
     // The rows of the page list: one flat row per page and person.
     static inline const QStringList kRowIds{
@@ -26,7 +21,7 @@ protected:
 
     void SetUp() override
     {
-        WindowServices::reset();
+        CaseWindowTest::SetUp();
         WindowServices::containerListItems = [](const Dictionary&) {
             QStringList names;
             for (const QString& id : kRowIds)
@@ -37,23 +32,10 @@ protected:
         WindowServices::addtorecent = [](const QString&) {};
         WindowServices::openDocument = [](const QString&) {};
     }
-    void TearDown() override
-    {
-        if (window) {
-            window->TextHasChanged = false;
-            window->close();
-            delete window.data();
-        }
-        WindowServices::reset();
-    }
-
     // Opens the case window on a record and makes it the active window.
     Main* open(Dictionary record = Dictionary())
     {
-        window = new Main(std::move(record), QString());
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        return window;
+        return openWindow(std::move(record), QString(), true);
     }
 
     // Selects the page-list row with the id, as a click on it does, and
@@ -76,7 +58,7 @@ protected:
     template <class T>
     T* control(const QString& name)
     {
-        T* found = window->CCShown ? window->CCShown->findChild<T*>(name) : nullptr;
+        T* found = pageControl<T>(name);
         EXPECT_NE(found, nullptr) << qPrintable(name);
         return found;
     }
@@ -115,5 +97,4 @@ protected:
 
     Kestmar::MessageCapture messages{Kestmar::MsgButton::Alternate};
     Kestmar::FixedClock clock{testsupport::at(2026, 12, 17, 9, 0, 42)};
-    QPointer<Main> window;
 };

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <memory>
 
 using testsupport::record;
 
@@ -402,4 +403,20 @@ TEST_F(PageListTest, ClicksOnRowsAndDisclosuresWorkLikeTheUsersHand)
     EXPECT_TRUE(w->Expanded(1));
     EXPECT_EQ(w->ListCount(), 5);
     EXPECT_FALSE(w->RowPicture(3).isNull()); // with Verify pushed, the new rows are marked
+}
+
+TEST_F(PageListTest, EveryInterviewPageLeavesTheArrowsFreeForThePointer)
+{
+    Main* w = open();
+    for (const QString& text : PageTable::classTexts()) {
+        std::unique_ptr<ContainerControl> page(PageTable::make(text));
+        ASSERT_TRUE(page) << qPrintable(text);
+        EXPECT_LE(102 + page->height(), w->goprev->y()) << qPrintable(text);
+    }
+    // A click at an arrow's place reaches the arrow whatever page is shown.
+    for (int row : {0, 2}) { // Intro; the father's parent page, not built yet
+        w->setListIndex(row);
+        for (QLabel* arrow : {w->goprev, w->gonext})
+            EXPECT_EQ(w->centralWidget()->childAt(arrow->geometry().center()), arrow) << row;
+    }
 }

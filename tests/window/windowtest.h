@@ -4,15 +4,10 @@
 // every dialog out of the way.
 #include "app/msgbox.h"
 #include "case/clock.h"
-#include "support/testsupport.h"
+#include "support/windowtest.h"
 #include "window/containercontrol.h"
-#include "window/main.h"
-#include "window/windowservices.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 // A page with one control of each answer and caption class.
@@ -37,11 +32,11 @@ public:
     }
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testsupport::CaseWindowTest {
 protected:
     void SetUp() override
     {
-        WindowServices::reset();
+        CaseWindowTest::SetUp();
         WindowServices::saveFileDialog = [this](QWidget*, const QString&, const QString& proposed) {
             proposedNames << proposed;
             return nextSavePath;
@@ -49,23 +44,10 @@ protected:
         WindowServices::addtorecent = [this](const QString& path) { recent << path; };
         WindowServices::openDocument = [this](const QString& path) { opened << path; };
     }
-    void TearDown() override
-    {
-        if (window) {
-            window->TextHasChanged = false;
-            window->close();
-            delete window.data();
-        }
-        WindowServices::reset();
-    }
-
     // Makes the case window for a record (nullopt: a new case) and makes it the active window.
     Main* open(std::optional<Dictionary> record = std::nullopt, const QString& file = QString())
     {
-        window = new Main(std::move(record), file);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        return window;
+        return openWindow(std::move(record), file, true);
     }
 
     // Embeds an AnswerPage for the person prefix, as the page switch would.
@@ -84,7 +66,7 @@ protected:
     template <class T>
     T* control(const QString& name)
     {
-        T* found = window->CCShown->findChild<T*>(name);
+        T* found = pageControl<T>(name);
         EXPECT_NE(found, nullptr) << qPrintable(name);
         return found;
     }
@@ -92,7 +74,6 @@ protected:
     // Every message is recorded and answered (Don't Save unless a test says otherwise).
     Kestmar::MessageCapture messages{Kestmar::MsgButton::Alternate};
     Kestmar::FixedClock clock{testsupport::at(2026, 12, 17, 9, 0)};
-    QPointer<Main> window;
     QString nextSavePath;
     QStringList proposedNames, recent, opened;
 };
