@@ -303,3 +303,54 @@ TEST_F(WindowTest, CaptionsNameThePersonOfThePage)
     EXPECT_TRUE(question->text().startsWith("Does ")) << qPrintable(question->text());
     EXPECT_EQ(control<SpecialGroupBox>("StatusBox")->title(), "Forms Needed:");
 }
+
+TEST(SpecialEditFieldNames, DateFieldsByName)
+{
+    for (const char* name : {"DOB", "dob", "todate", "DateOfTrip", "LPRExpirydate", "dateauthorizedtostay"})
+        EXPECT_TRUE(SpecialEditField::isDateName(name)) << name;
+    for (const char* name : {"DOBCity", "FirstName", "DO B", "Dat"})
+        EXPECT_FALSE(SpecialEditField::isDateName(name)) << name;
+}
+
+TEST_F(WindowTest, PopUpWithNoRowChosenKeepsTheStoredAnswer)
+{
+    open(record({{"Gender", "F"}, {"HasChildren", "1"}}));
+    embedAnswers();
+    // With no row, the answer is the empty text for a code table and "-1" otherwise.
+    for (auto [name, none] : {std::pair{"Gender", ""}, std::pair{"HasChildren", "-1"}}) {
+        auto* popup = control<SpecialPopUpMenu>(name);
+        const CaseValue before = window->immigrationinfo.Value(name);
+        QSignalSpy action(popup, &SpecialPopUpMenu::takeaction);
+        window->TextHasChanged = false;
+        popup->setCurrentIndex(-1);
+        EXPECT_EQ(window->immigrationinfo.Value(name), before) << name;
+        EXPECT_FALSE(window->TextHasChanged) << name;
+        ASSERT_EQ(action.count(), 1) << name;
+        EXPECT_EQ(action.at(0).at(0).toString(), QString::fromLatin1(none)) << name;
+    }
+}
+
+TEST_F(WindowTest, CaptionsAndPopUpRowsNameThePersonOfThePage)
+{
+    open(record({{"firstname", "ana"}, {"father-firstname", "ion"}}));
+    window->aboutwho = "father";
+    auto* page = new ContainerControl(QSize(490, 500));
+    ControlTables::build(page, {
+        {"Served", "SpecialStaticText", 10, 0, 400, 40,
+         {.caption = "^1^ served?\nAsk ^7^ about ^5^ wife.", .multiline = true}},
+        {"Blank", "SpecialStaticText", 10, 50, 400, 20},
+        {"About", "SpecialGroupBox", 5, 80, 470, 100, {.caption = "Personal Info About ^1^"}},
+        {"LivesWith", "SpecialPopUpMenu", 10, 200, 300, 24, {.rows = {"^1^ lives with ^3^", "Alone"}}},
+    });
+    page->EmbedWithin(window, 287, 102);
+    window->CCShown = page;
+    // A placeholder at the very start gets capital initials; every line is filled.
+    EXPECT_EQ(control<SpecialStaticText>("Served")->text(), "Ion served?\nAsk him about his wife.");
+    EXPECT_EQ(control<SpecialStaticText>("Blank")->text(), "");
+    EXPECT_EQ(control<SpecialGroupBox>("About")->title(), "Personal Info About ion");
+    auto* livesWith = control<SpecialPopUpMenu>("LivesWith");
+    ASSERT_EQ(livesWith->count(), 2);
+    EXPECT_EQ(livesWith->itemText(0), "Ion lives with ana");
+    EXPECT_EQ(livesWith->itemText(1), "Alone");
+    EXPECT_EQ(livesWith->currentIndex(), -1);
+}

@@ -323,3 +323,39 @@ TEST_F(WindowTest, NewCaseTypedWalkedSavedAndReopened)
     EXPECT_EQ(again->CCShown->findChild<SpecialEditField*>("FirstName")->text(), "Maria");
     EXPECT_FALSE(again->TextHasChanged);
 }
+
+TEST_F(SavingTest, MessagesBeepWithTheCautionIconAndOfferTheirButtons)
+{
+    Main* w = open(std::nullopt, path("Case.7zi"));
+    w->TextHasChanged = true;
+    messages.answer = Kestmar::MsgButton::Cancel;
+    EXPECT_FALSE(w->close());
+    w->_FileReverttoSaved_Action();
+    nextSavePath = path("missing folder/Copy.7zi");
+    w->_FileSaveAs_Action();
+    ASSERT_EQ(messages.shown.size(), 3);
+    struct Box {
+        const char* message;
+        const char* explanation;
+        const char* action;
+        const char* alternate;
+        const char* cancel;
+    };
+    const Box boxes[] = {
+        {"Do you want to save changes to this document before closing?",
+         "If you don't save, your changes will be lost. ", "Save", "Don't Save", "Cancel"},
+        {"Do you want to revert to the last version saved?", "Any unsaved changes will be lost. ", "Revert", "",
+         "Cancel"},
+        {"There was an error while trying to save the file.", "", "OK", "", ""},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Kestmar::MessageInfo& shown = messages.shown[i];
+        EXPECT_EQ(shown.message, boxes[i].message);
+        EXPECT_EQ(shown.explanation, boxes[i].explanation) << i;
+        EXPECT_EQ(shown.actionButton, boxes[i].action) << i;
+        EXPECT_EQ(shown.alternateButton, boxes[i].alternate) << i;
+        EXPECT_EQ(shown.cancelButton, boxes[i].cancel) << i;
+        EXPECT_EQ(shown.icon, Kestmar::MsgIcon::Caution) << i;
+        EXPECT_TRUE(shown.beep) << i;
+    }
+}
