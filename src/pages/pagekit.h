@@ -87,7 +87,7 @@ QString entryKey(const QString& groupPrefix, int n, const QString& field);
 // A new entry id for a group: the day of the year, a random number from 100
 // to 999 and the second of the minute, written one after the other. An id
 // that any entry of the group already holds under "Unique" is never given
-// again: another random number is drawn.
+// again: the next free number after the random one is taken instead.
 QString NewEntryId(const Dictionary& info, const QString& groupPrefix);
 // The person prefix an entry prefix belongs to: every "-"-separated part but
 // the last, or the empty text for an entry of the applicant.
