@@ -14,24 +14,13 @@ namespace {
 
 const QDateTime kNow = at(2026, 12, 17, 10, 30);
 
-using Pairs = std::vector<std::pair<QString, CaseValue>>;
+using testsupport::Pairs;
+using testsupport::make;
 
 Pairs operator+(Pairs a, const Pairs& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-Dictionary make(const Pairs& pairs)
-{
-    Dictionary d;
-    for (const auto& [k, v] : pairs) {
-        if (v.isAbsent())
-            d.Remove(k);
-        else
-            d.SetValue(k, v);
-    }
-    return d;
 }
 
 struct Row {

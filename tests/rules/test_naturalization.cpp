@@ -15,19 +15,8 @@ namespace {
 
 const QDateTime kNow = at(2026, 12, 17, 10, 30);
 
-using Pairs = std::vector<std::pair<QString, CaseValue>>;
-
-Dictionary make(const Pairs& pairs)
-{
-    Dictionary d;
-    for (const auto& [k, v] : pairs) {
-        if (v.isAbsent())
-            d.Remove(k);
-        else
-            d.SetValue(k, v);
-    }
-    return d;
-}
+using testsupport::Pairs;
+using testsupport::make;
 
 Pairs trip(int n, QDate from, QDate to, const char* document = "3")
 {

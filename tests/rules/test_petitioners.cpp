@@ -13,21 +13,8 @@ namespace {
 
 const QDateTime kNow = at(2026, 12, 17, 10, 30);
 
-using Pairs = std::vector<std::pair<QString, CaseValue>>;
-
-Dictionary make(const Pairs& base, const Pairs& extra = {})
-{
-    Dictionary d;
-    for (const auto& [k, v] : base)
-        d.SetValue(k, v);
-    for (const auto& [k, v] : extra) {
-        if (v.isAbsent())
-            d.Remove(k);
-        else
-            d.SetValue(k, v);
-    }
-    return d;
-}
+using testsupport::Pairs;
+using testsupport::make;
 
 struct Row {
     const char* name;

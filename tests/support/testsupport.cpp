@@ -15,6 +15,20 @@ Dictionary record(std::initializer_list<std::pair<QString, CaseValue>> pairs)
     return r;
 }
 
+Dictionary make(const Pairs& base, const Pairs& extra)
+{
+    Dictionary d;
+    for (const Pairs* pairs : {&base, &extra}) {
+        for (const auto& [k, v] : *pairs) {
+            if (v.isAbsent())
+                d.Remove(k);
+            else
+                d.SetValue(k, v);
+        }
+    }
+    return d;
+}
+
 QString resourcesDir() { return QStringLiteral(KESTMAR_RESOURCES_DIR); }
 
 } // namespace testsupport
